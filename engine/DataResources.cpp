@@ -1,0 +1,69 @@
+#include "engine/DataResources.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <spdlog/spdlog.h>
+
+namespace engine {
+namespace {
+std::filesystem::path& dir_ref()
+{
+    static std::filesystem::path dir = "content";
+    return dir;
+}
+
+bool plain_relative(std::string_view path)
+{
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos
+        || path.find('\0') != std::string_view::npos)
+        return false;
+    std::filesystem::path p{std::string(path)};
+    for (const auto& part : p) {
+        if (part == "..")
+            return false;
+    }
+    return !p.has_root_path();
+}
+} // namespace
+
+void set_content_dir(const std::filesystem::path& dir) { dir_ref() = dir; }
+
+const std::filesystem::path& content_dir() { return dir_ref(); }
+
+std::optional<std::filesystem::path> resolve_data_path(std::string_view path)
+{
+    if (!plain_relative(path))
+        return std::nullopt;
+    return dir_ref() / std::filesystem::path(std::string(path));
+}
+
+std::optional<std::vector<uint8_t>> load_data_bytes(std::string_view path)
+{
+    auto file = resolve_data_path(path);
+    if (!file) {
+        spdlog::error("data resource \"{}\": not a resource path", path);
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        spdlog::error("data resource \"{}\" not found in {}", path, dir_ref().string());
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        spdlog::error("data resource \"{}\": read failed", path);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> load_data_text(std::string_view path)
+{
+    auto bytes = load_data_bytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+} // namespace engine
