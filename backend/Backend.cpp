@@ -1,0 +1,138 @@
+#include "backend/Backend.h"
+
+#include "backend/AccountStore.h"
+#include "backend/Database.h"
+#include "backend/JsonFields.h"
+#include "backend/Replies.h"
+#include "backend/SettingsStore.h"
+#include "backend/Transaction.h"
+#include "backend/VersionPolicy.h"
+#include "backend/methods/AccountMethods.h"
+#include "backend/methods/DiaMethods.h"
+
+#include <chrono>
+#include <spdlog/spdlog.h>
+
+namespace backend {
+
+namespace {
+int64_t SystemNow()
+{
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string Dump(const nlohmann::json& reply)
+{
+    return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+constexpr size_t MAX_METHOD_BYTES = 64;
+constexpr size_t MAX_UID_BYTES = 64;
+constexpr size_t MAX_DID_BYTES = 256;
+} // namespace
+
+Backend::Backend(BackendOptions options)
+    : m_db(std::make_unique<Database>(options.databasePath)), m_now(std::move(options.now))
+{
+    if (!m_now)
+        m_now = SystemNow;
+    AccountMethods::Register(m_methods);
+    DiaMethods::Register(m_methods);
+}
+
+Backend::~Backend() = default;
+
+bool Backend::IsKnownFunction(const std::string& function) const { return m_methods.HasFunction(function); }
+
+std::string Backend::Handle(const std::string& function, const std::string& requestJson)
+{
+    if (requestJson.size() > MAX_REQUEST_BYTES)
+        return Dump(Replies::Error("too_large", "request too large"));
+    const auto request = nlohmann::json::parse(requestJson, nullptr, false);
+    if (!request.is_object())
+        return Dump(Replies::Error("bad_request", "request is not a JSON object"));
+    const auto method = JsonFields::Text(request, "method", MAX_METHOD_BYTES);
+    if (!method)
+        return Dump(Replies::Error("bad_request", "request has no method"));
+    if (!m_methods.HasFunction(function))
+        return Dump(Replies::Error("unknown_function", "unknown function"));
+    const MethodEntry* entry = m_methods.Find(function, *method);
+    if (!entry)
+        return Dump(Replies::Error("unknown_method", "unknown method"));
+
+    std::lock_guard lock(m_mutex);
+    try {
+        Transaction tx(*m_db);
+        RequestContext ctx{*m_db, request, function, *method, m_now(), std::nullopt};
+        nlohmann::json reply;
+        if (SettingsStore(*m_db).ServerRepair()) {
+            reply = Replies::ServerRepair(entry->replyMethod);
+        } else if (entry->access == MethodAccess::OPEN) {
+            reply = entry->handler(ctx);
+        } else {
+            const auto uid = JsonFields::Text(request, "uid", MAX_UID_BYTES);
+            if (!uid)
+                return Dump(Replies::Refused(entry->replyMethod, "bad_request"));
+            ctx.account = AccountStore(*m_db).Find(*uid);
+            if (!ctx.account) {
+                reply = Replies::NoUser();
+            } else if (ctx.account->banned) {
+                reply = Replies::Blocked(entry->replyMethod);
+            } else if (entry->access == MethodAccess::ACCOUNT_ON_DEVICE) {
+                const auto did = JsonFields::Text(request, "did", MAX_DID_BYTES);
+                if (!did)
+                    reply = Replies::Refused(entry->replyMethod, "bad_request");
+                else if (*did != ctx.account->did)
+                    reply = Replies::NotMatchingDid(ctx.account->dmodel);
+                else
+                    reply = entry->handler(ctx);
+            } else {
+                reply = entry->handler(ctx);
+            }
+        }
+        tx.Commit();
+        return Dump(reply);
+    } catch (const std::exception& e) {
+        spdlog::error("backend: {} failed: {}", *method, e.what());
+        return Dump(Replies::Error("internal_error", "internal error"));
+    }
+}
+
+void Backend::SetServerRepair(bool on)
+{
+    std::lock_guard lock(m_mutex);
+    SettingsStore(*m_db).Set(SettingsStore::KEY_SERVER_REPAIR, on ? "1" : "0");
+}
+
+bool Backend::SetBanned(const std::string& uid, bool banned)
+{
+    std::lock_guard lock(m_mutex);
+    return AccountStore(*m_db).SetBanned(uid, banned);
+}
+
+bool Backend::SetVersionSetting(const char* key, const std::string& version)
+{
+    std::lock_guard lock(m_mutex);
+    SettingsStore settings(*m_db);
+    if (version.empty()) {
+        settings.Erase(key);
+        return true;
+    }
+    if (!AppVersion::Parse(version))
+        return false;
+    settings.Set(key, version);
+    return true;
+}
+
+bool Backend::SetUpdateMustBelow(const std::string& version)
+{
+    return SetVersionSetting(SettingsStore::KEY_UPDATE_MUST_BELOW, version);
+}
+
+bool Backend::SetUpdateNeedBelow(const std::string& version)
+{
+    return SetVersionSetting(SettingsStore::KEY_UPDATE_NEED_BELOW, version);
+}
+
+} // namespace backend

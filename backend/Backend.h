@@ -1,0 +1,57 @@
+#pragma once
+// The stand-in for the game's four cloud functions. One entry point takes a
+// function name and the request's JSON text and returns the reply's JSON
+// text; the in-process transport and the HTTP server both call it. Every
+// request runs in one SQLite transaction; calls from several threads are
+// served one at a time.
+#include "backend/MethodRegistry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace backend {
+
+class Database;
+
+struct BackendOptions {
+    // A file path, or ":memory:" for a private database.
+    std::string databasePath = ":memory:";
+    // The server's clock in Unix UTC seconds; the system clock when empty.
+    std::function<int64_t()> now;
+};
+
+class Backend {
+public:
+    static constexpr size_t MAX_REQUEST_BYTES = 1 << 20;
+
+    explicit Backend(BackendOptions options);
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    // Never throws: unreadable requests, unknown functions or methods and
+    // internal failures get an error reply.
+    std::string Handle(const std::string& function, const std::string& requestJson);
+    bool IsKnownFunction(const std::string& function) const;
+
+    // Administrator switches, effective for the next request.
+    void SetServerRepair(bool on);
+    // False when there is no such account.
+    bool SetBanned(const std::string& uid, bool banned);
+    // "MAJOR.MINOR", or empty to clear; false when the text is not a version.
+    bool SetUpdateMustBelow(const std::string& version);
+    bool SetUpdateNeedBelow(const std::string& version);
+
+private:
+    bool SetVersionSetting(const char* key, const std::string& version);
+
+    std::mutex m_mutex;
+    std::unique_ptr<Database> m_db;
+    MethodRegistry m_methods;
+    std::function<int64_t()> m_now;
+};
+
+} // namespace backend

@@ -1,0 +1,46 @@
+#include "backend/Database.h"
+
+#include "backend/DatabaseError.h"
+#include "backend/Schema.h"
+
+#include <sqlite3.h>
+
+namespace backend {
+
+Database::Database(const std::string& path)
+{
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+        std::string message = m_db ? sqlite3_errmsg(m_db) : "cannot open database";
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw DatabaseError(SQLITE_CANTOPEN, message);
+    }
+    sqlite3_busy_timeout(m_db, 5000);
+    Exec("PRAGMA journal_mode=WAL");
+    // In WAL mode NORMAL keeps the database consistent after a crash; only the
+    // last commits before a power cut may be lost.
+    Exec("PRAGMA synchronous=NORMAL");
+    Exec("PRAGMA foreign_keys=ON");
+    Schema::Apply(*this);
+}
+
+Database::~Database()
+{
+    if (m_db)
+        sqlite3_close_v2(m_db);
+}
+
+Statement Database::Prepare(std::string_view sql) { return Statement(m_db, sql); }
+
+void Database::Exec(const char* sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : "sqlite error";
+        sqlite3_free(error);
+        throw DatabaseError(sqlite3_extended_errcode(m_db), message);
+    }
+}
+
+} // namespace backend

@@ -1,0 +1,90 @@
+#include "backend/NicknameRules.h"
+
+#include <optional>
+#include <vector>
+
+namespace backend {
+
+namespace {
+// Strict UTF-8 decoding: no overlong forms, no surrogates, nothing above U+10FFFF.
+std::optional<std::vector<char32_t>> DecodeUtf8(const std::string& text)
+{
+    std::vector<char32_t> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        char32_t min = 0;
+        if (b0 < 0x80) {
+            cp = b0;
+        } else if ((b0 & 0xE0) == 0xC0) {
+            extra = 1, cp = b0 & 0x1F, min = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            extra = 2, cp = b0 & 0x0F, min = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            extra = 3, cp = b0 & 0x07, min = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (i + static_cast<size_t>(extra) >= text.size() && extra > 0)
+            return std::nullopt;
+        for (int k = 1; k <= extra; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((b & 0xC0) != 0x80)
+                return std::nullopt;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return std::nullopt;
+        out.push_back(cp);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+bool IsRefusedCharacter(char32_t cp)
+{
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
+        return true;
+    switch (cp) {
+    case U'<':
+    case U'>':
+    case U'`':
+    case U'\\':
+    case U'"':
+        return true;
+    default:
+        return cp > 0xFFFF;
+    }
+}
+} // namespace
+
+int NicknameRules::Check(const std::string& nickname)
+{
+    const auto chars = DecodeUtf8(nickname);
+    if (!chars)
+        return CHARACTERS_REFUSED;
+    size_t units = 0;
+    for (char32_t cp : *chars)
+        units += cp > 0xFFFF ? 2 : 1;
+    if (units < static_cast<size_t>(MIN_LENGTH) || units > static_cast<size_t>(MAX_LENGTH))
+        return LENGTH_REFUSED;
+    for (char32_t cp : *chars) {
+        if (IsRefusedCharacter(cp))
+            return CHARACTERS_REFUSED;
+    }
+    return OK;
+}
+
+std::string NicknameRules::Key(const std::string& nickname)
+{
+    std::string key = nickname;
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;
+}
+
+} // namespace backend

@@ -1,0 +1,18 @@
+#include "backend/methods/DiaMethods.h"
+
+#include "backend/MethodRegistry.h"
+#include "backend/methods/BuyRelicSlotMethod.h"
+#include "backend/methods/FixedPriceSpends.h"
+#include "backend/methods/PreSaveMethod.h"
+
+namespace backend {
+
+void DiaMethods::Register(MethodRegistry& registry)
+{
+    const std::string fn = MethodRegistry::START_NEW;
+    FixedPriceSpends::Register(registry);
+    registry.Add(fn, "buy_relic_slot", {"buy_relic_slot", MethodAccess::ACCOUNT_ON_DEVICE, BuyRelicSlotMethod::Handle});
+    registry.Add(fn, "pre_save", {"pre_save", MethodAccess::ACCOUNT_ON_DEVICE, PreSaveMethod::Handle});
+}
+
+} // namespace backend

@@ -1,0 +1,25 @@
+#include "backend/methods/StartMethod.h"
+
+#include "backend/AccountStore.h"
+#include "backend/JsonFields.h"
+
+namespace backend {
+
+nlohmann::json StartMethod::Handle(RequestContext& ctx)
+{
+    Account& account = *ctx.account;
+    const auto& req = ctx.request;
+    account.platform = JsonFields::Text(req, "platform", 32).value_or(account.platform);
+    account.majorVer = JsonFields::IntIn(req, "major_ver", 0, 1'000'000).value_or(account.majorVer);
+    account.minorVer = JsonFields::IntIn(req, "minor_ver", 0, 1'000'000).value_or(account.minorVer);
+    account.lastSeen = ctx.now;
+    AccountStore(ctx.db).UpdateVisit(account);
+    return {
+        {"method", "startstart"},
+        {"result", 1},
+        {"has_pvp_info", false},
+        {"msgs", nlohmann::json::array()},
+    };
+}
+
+} // namespace backend

@@ -1,0 +1,99 @@
+#include "platform/HttpTransport.h"
+
+#include <charconv>
+#include <cmath>
+#include <httplib.h>
+
+namespace platform {
+
+namespace {
+void SetClientTimeout(httplib::Client& client, double seconds)
+{
+    const double whole = std::floor(seconds);
+    const auto sec = static_cast<time_t>(whole);
+    const auto usec = static_cast<time_t>((seconds - whole) * 1e6);
+    client.set_connection_timeout(sec, usec);
+    client.set_read_timeout(sec, usec);
+    client.set_write_timeout(sec, usec);
+}
+} // namespace
+
+HttpTransport::HttpTransport(int port, std::string token)
+    : m_port(port), m_token(std::move(token)), m_worker([this] { Work(); })
+{
+}
+
+std::unique_ptr<HttpTransport> HttpTransport::FromUrl(const std::string& url, std::string token)
+{
+    const std::string prefix = std::string("http://") + HOST + ":";
+    int port = -1;
+    if (url.rfind(prefix, 0) == 0) {
+        const char* begin = url.data() + prefix.size();
+        const char* end = url.data() + url.size();
+        if (!url.empty() && end[-1] == '/')
+            --end;
+        int value = 0;
+        const auto [ptr, ec] = std::from_chars(begin, end, value);
+        if (ec == std::errc() && ptr == end && value > 0 && value < 65536)
+            port = value;
+    }
+    return std::make_unique<HttpTransport>(port, std::move(token));
+}
+
+HttpTransport::~HttpTransport()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_worker.join();
+}
+
+void HttpTransport::Exchange(const std::string& function, const std::string& requestJson, ReplySink sink)
+{
+    if (m_port <= 0) {
+        sink({false, {}, "the backend address is not a loopback address"});
+        return;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back({function, requestJson, Timeout(), std::move(sink)});
+    }
+    m_wake.notify_one();
+}
+
+void HttpTransport::Work()
+{
+    // One client kept for the worker's life, so requests reuse the connection.
+    httplib::Client client(HOST, m_port > 0 ? m_port : 1);
+    client.set_tcp_nodelay(true);
+    client.set_keep_alive(true);
+    const httplib::Headers headers = {{"Authorization", "Bearer " + m_token}};
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            if (m_stopping) {
+                for (auto& left : m_jobs)
+                    left.sink({false, {}, "transport closed"});
+                m_jobs.clear();
+                return;
+            }
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        SetClientTimeout(client, job.timeoutSeconds);
+        const auto res = client.Post(("/functions/" + job.function + "/invoke").c_str(), headers, job.body,
+                                     "application/json");
+        if (!res)
+            job.sink({false, {}, "http: " + httplib::to_string(res.error())});
+        else if (res->status != 200)
+            job.sink({false, {}, "http status " + std::to_string(res->status)});
+        else
+            job.sink({true, res->body, {}});
+    }
+}
+
+} // namespace platform
