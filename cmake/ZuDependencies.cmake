@@ -27,7 +27,7 @@ function(zu_flatbuffers target)
     set(out ${outdir}/${stem}_generated.h)
     add_custom_command(OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
-      COMMAND ${FLATC} --cpp -o ${outdir} ${abs}
+      COMMAND ${FLATC} --cpp --no-warnings -o ${outdir} ${abs}
       DEPENDS ${abs}
       COMMENT "flatc ${rel}")
     list(APPEND outs ${out})

@@ -31,4 +31,9 @@ std::string GetFormatedTimeDiff(int32_t diff, const TextLookup& texts);
 // up to 3463199 s (40 days and 7199 s), then "longTimeAfter".
 std::string GetFormatedDateDiff(int32_t diff, const TextLookup& texts);
 
+// The same two with the texts of ZUDataManager::GetLocalizedString
+// (defined in data/ZUFormatterTexts.cpp).
+std::string GetFormatedTimeDiff(int32_t diff);
+std::string GetFormatedDateDiff(int32_t diff);
+
 } // namespace ZUFormatter
