@@ -45,6 +45,14 @@ void Clock::set_manual(bool manual)
     m_manual = manual;
 }
 
+void Clock::restart_manual(double start_utc)
+{
+    m_manual = true;
+    m_manualElapsed = 0.0;
+    m_deviceOffset = 0.0;
+    m_startUtc = start_utc;
+}
+
 void Clock::set_start_utc(double utc) { m_startUtc = utc; }
 
 void Clock::advance(double seconds)

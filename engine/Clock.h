@@ -19,6 +19,9 @@ public:
     // Test control. Once manual, the clocks move only through advance().
     void set_manual(bool manual);
     bool manual() const { return m_manual; }
+    // A fresh manual clock: elapsed 0, no device-clock offset, started at
+    // `start_utc` (headless runs and each test's App).
+    void restart_manual(double start_utc);
     // Sets the UTC at which the run started (offline progress tests).
     void set_start_utc(double utc);
     // Moves the monotonic clock (and with it both UTC clocks) forward.

@@ -1,5 +1,7 @@
 #include "engine/DataResources.h"
 
+#include "engine/ResourceRegistry.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -15,15 +17,8 @@ std::filesystem::path& dir_ref()
 
 bool plain_relative(std::string_view path)
 {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos
-        || path.find('\0') != std::string_view::npos)
-        return false;
-    std::filesystem::path p{std::string(path)};
-    for (const auto& part : p) {
-        if (part == "..")
-            return false;
-    }
-    return !p.has_root_path();
+    // Resource paths only: nothing that could leave the content folder.
+    return is_resource_path(path) && path.front() != '/';
 }
 } // namespace
 
@@ -45,7 +40,15 @@ std::optional<std::vector<uint8_t>> load_data_bytes(std::string_view path)
         spdlog::error("data resource \"{}\": not a resource path", path);
         return std::nullopt;
     }
+    // Content files may carry an extension the resource path leaves out.
     std::ifstream in(*file, std::ios::binary);
+    for (const char* ext : {".bytes", ".txt", ".json", ".tsv"}) {
+        if (in)
+            break;
+        auto with_ext = *file;
+        with_ext += ext;
+        in = std::ifstream(with_ext, std::ios::binary);
+    }
     if (!in) {
         spdlog::error("data resource \"{}\" not found in {}", path, dir_ref().string());
         return std::nullopt;

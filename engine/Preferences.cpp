@@ -1,0 +1,137 @@
+#include "engine/Preferences.h"
+
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/Clock.h"
+#include "engine/FileUtil.h"
+
+namespace engine {
+
+Preferences::Preferences(std::filesystem::path file) : m_file(std::move(file)) { load(); }
+
+int32_t Preferences::get_int(std::string_view key, int32_t def) const
+{
+    auto it = m_values.find(key);
+    if (it == m_values.end())
+        return def;
+    auto* v = std::get_if<int32_t>(&it->second);
+    return v ? *v : def;
+}
+
+float Preferences::get_float(std::string_view key, float def) const
+{
+    auto it = m_values.find(key);
+    if (it == m_values.end())
+        return def;
+    auto* v = std::get_if<float>(&it->second);
+    return v ? *v : def;
+}
+
+std::string Preferences::get_string(std::string_view key, std::string def) const
+{
+    auto it = m_values.find(key);
+    if (it == m_values.end())
+        return def;
+    auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : def;
+}
+
+bool Preferences::has(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+
+void Preferences::delete_key(std::string_view key)
+{
+    auto it = m_values.find(key);
+    if (it != m_values.end())
+        m_values.erase(it);
+}
+
+std::string Preferences::serialize() const
+{
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (auto& [key, entry] : m_values) {
+        nlohmann::ordered_json e;
+        if (auto* i = std::get_if<int32_t>(&entry)) {
+            e["type"] = "int";
+            e["value"] = *i;
+        } else if (auto* f = std::get_if<float>(&entry)) {
+            e["type"] = "float";
+            // JSON has no NaN or infinity; those are stored as 0.
+            e["value"] = std::isfinite(*f) ? static_cast<double>(*f) : 0.0;
+        } else {
+            e["type"] = "string";
+            e["value"] = std::get<std::string>(entry);
+        }
+        values[key] = std::move(e);
+    }
+    nlohmann::ordered_json root;
+    root["version"] = 1;
+    root["values"] = std::move(values);
+    // Invalid UTF-8 in keys or texts is replaced rather than failing the write.
+    return root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Preferences::flush()
+{
+    if (m_file.empty())
+        return true;
+    if (!write_file_atomic(m_file, serialize(), m_beforeRename)) {
+        spdlog::error("preferences not saved to {}", m_file.string());
+        return false;
+    }
+    return true;
+}
+
+bool Preferences::parse(const std::string& text)
+{
+    auto root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object())
+        return false;
+    auto version = root.find("version");
+    auto values = root.find("values");
+    if (version == root.end() || !version->is_number_integer() || version->get<int64_t>() != 1)
+        return false;
+    if (values == root.end() || !values->is_object())
+        return false;
+    for (auto& [key, e] : values->items()) {
+        if (!e.is_object() || !e.contains("type") || !e.contains("value") || !e["type"].is_string()) {
+            spdlog::warn("preferences: entry \"{}\" is malformed; skipped", key);
+            continue;
+        }
+        const std::string type = e["type"].get<std::string>();
+        const auto& v = e["value"];
+        if (type == "int" && v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int32_t>::min()
+            && v.get<int64_t>() <= std::numeric_limits<int32_t>::max())
+            m_values[key] = static_cast<int32_t>(v.get<int64_t>());
+        else if (type == "float" && v.is_number())
+            m_values[key] = static_cast<float>(v.get<double>());
+        else if (type == "string" && v.is_string())
+            m_values[key] = v.get<std::string>();
+        else
+            spdlog::warn("preferences: entry \"{}\" has an unusable {} value; skipped", key, type);
+    }
+    return true;
+}
+
+void Preferences::load()
+{
+    m_values.clear();
+    if (!file_exists(m_file))
+        return;
+    auto text = read_file(m_file);
+    if (text && parse(*text))
+        return;
+    m_values.clear();
+    std::filesystem::path bad = m_file;
+    bad += ".bad-" + std::to_string(static_cast<long long>(clock().utc_now()));
+    std::error_code ec;
+    std::filesystem::rename(m_file, bad, ec);
+    spdlog::error("preferences file {} is unreadable; kept as {}, starting empty", m_file.string(),
+                  ec ? std::string("(could not move it)") : bad.filename().string());
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// The preference store: int, float and text values by key (any UTF-8). One
+// typed value per key; a set of another type replaces it; a get of the wrong
+// type or a missing key gives the default. Sets change memory only; flush()
+// writes the whole store to one file atomically (temporary file in the same
+// folder, write, fsync, rename), so a crash leaves either the old or the new
+// file, never half of one.
+//
+// File: {"version":1,"values":{key:{"type":"int"|"float"|"string","value":V}}}.
+// Reading happens once at construction: no file = empty store; a file that does
+// not parse is kept aside as "<name>.bad-<utc>" with an error log and the store
+// starts empty. Entries of an unknown type are skipped with a warning.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class Preferences {
+public:
+    // In memory: flush() does nothing and reports success.
+    Preferences() = default;
+    explicit Preferences(std::filesystem::path file);
+
+    void set_int(const std::string& key, int32_t v) { m_values[key] = v; }
+    void set_float(const std::string& key, float v) { m_values[key] = v; }
+    void set_string(const std::string& key, std::string v) { m_values[key] = std::move(v); }
+    int32_t get_int(std::string_view key, int32_t def = 0) const;
+    float get_float(std::string_view key, float def = 0.0f) const;
+    std::string get_string(std::string_view key, std::string def = {}) const;
+    bool has(std::string_view key) const;
+    void delete_key(std::string_view key);
+    void delete_all() { m_values.clear(); }
+    size_t size() const { return m_values.size(); }
+
+    // False (and an error log) when the file could not be written; the old file
+    // stays whole then.
+    bool flush();
+    const std::filesystem::path& file() const { return m_file; }
+
+    // Test hook: called after the temporary file is written and synced, before
+    // the rename; returning false stops there, as a crash would.
+    void set_before_rename_hook(std::function<bool()> hook) { m_beforeRename = std::move(hook); }
+
+    // The JSON text flush() writes.
+    std::string serialize() const;
+
+private:
+    using Entry = std::variant<int32_t, float, std::string>;
+    void load();
+    bool parse(const std::string& text);
+
+    std::filesystem::path m_file;
+    std::map<std::string, Entry, std::less<>> m_values;
+    std::function<bool()> m_beforeRename;
+};
+
+} // namespace engine
