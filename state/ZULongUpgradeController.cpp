@@ -1,0 +1,4 @@
+#include "state/ZULongUpgradeController.h"
+
+ZULongUpgradeController::ZULongUpgradeController() = default;
+ZULongUpgradeController::~ZULongUpgradeController() = default;

@@ -1,0 +1,4 @@
+#include "state/ZUUpgradeController.h"
+
+ZUUpgradeController::ZUUpgradeController() = default;
+ZUUpgradeController::~ZUUpgradeController() = default;
