@@ -1,0 +1,94 @@
+#pragma once
+// The save writer and reader: the live state <-> the FlatBuffers save
+// (FB_ZU_SAVE.fbs), stored as Base64 text in preference "dat100" beside the
+// int preference "imtmp_0" (100: a save restored by transfer code waits to be
+// loaded; 0 after every local save).
+//
+// Writing (SaveUserData) builds the save from the local user and the
+// registered live state of the battle controller (ZUSaveLiveState), stores it
+// and flushes the preference store, which writes its file atomically: a crash
+// at any point leaves the previous save whole on disk. Without a registered
+// live state (the battle controller not initialised) nothing is written.
+//
+// Reading is two-phase. Verify() checks everything first — strict Base64, the
+// "SAVE" identifier, the FlatBuffers verifier, every table, ticket, balance
+// text and the search record present, balance texts readable, item and shop
+// indices not negative, gear states known — without touching any state. Only
+// a save that passes is applied; applying cannot fail. Entries past the fixed
+// arrays (42 purchase counters, 22 tutorial flags, 10 gear slots, 10 magics, 5
+// dungeons) are ignored; missing magics and dungeons get default records.
+//
+// A stored save that fails verification (contract for the start-up shell):
+// - its text is kept under the first free key "dat100_bad_<n>" (n = 0, 1, ...;
+//   the same text is kept once) and the store is flushed; "dat100" itself is
+//   left as it is;
+// - the failure is logged as an error with the reason and the backup key, never
+//   with the save text (it holds the user id);
+// - LoadUserData returns FAILED; the local user starts as a new player but
+//   holds every save (ZULocalUser::IsSaveHeldAfterFailedLoad) until the shell
+//   has told the player and the player chose to start over
+//   (ZULocalUser::ConfirmNewPlayerAfterFailedLoad) — or restores a save by
+//   transfer code instead.
+//
+// A downloaded save (transfer) goes through Verify() too: OverWriteUserData
+// stores nothing and returns false for a save that fails.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/FB_ZU_SAVE_generated.h"
+#include "state/ZULocalUser.h"
+#include "state/ZUSaveLiveState.h"
+
+class SAVELOAD_100 {
+public:
+    static constexpr int VERSION_SAVEFILE = 100;
+    static constexpr const char* FILENAME_FORMAT_SAVE = "dat100";
+    static constexpr const char* KEY_IMTMP = "imtmp_0";
+    static constexpr const char* BACKUP_KEY_PREFIX = "dat100_bad_";
+    static constexpr int SIGNATURE = 0x5A55100; // written, never compared
+    // The PVP ticket's stored time: no refill time is saved for it.
+    static constexpr double PVP_TICKET_TIME = 1234.0;
+
+    // The outcome of Verify: the decoded bytes of a sound save, or why not.
+    struct Checked {
+        bool ok = false;
+        std::string reason;
+        std::vector<uint8_t> bytes;
+        const FB_ZU_SAVE::Save* save() const { return ok ? FB_ZU_SAVE::GetSave(bytes.data()) : nullptr; }
+    };
+
+    // The battle controller's live state, registered when its initialisation
+    // has finished; held weakly, so a destroyed controller simply stops saves.
+    static void SetLiveState(std::weak_ptr<ZUSaveLiveState> live);
+    // True while no live state is registered (nothing may be saved).
+    static bool CheckNullError();
+
+    // Builds and stores the save. isSuccess false when not allowed (empty text
+    // returned), or when encoding or storing failed (previous "dat100" kept on
+    // disk). The Base64 text is returned only on success with isReturnString.
+    static std::string SaveUserData(bool& isSuccess, bool isReturnString);
+    // The save's bytes for the local user and a live state; no storing.
+    static std::vector<uint8_t> BuildSave(const ZULocalUser& user, ZUSaveLiveState& live);
+
+    // Reads "dat100" into the user. NO_SAVE for an empty text, FAILED (text
+    // kept under a backup key, nothing changed) for one that fails Verify.
+    // isNewLogin: the cloud-function client's new-login flag; when set the
+    // unconfirmed diamonds are not restored.
+    static ZULocalUser::LOAD_RESULT LoadUserData(ZULocalUser& user, bool isNewLogin = false);
+
+    // Every check of a stored or downloaded save, before anything changes.
+    static Checked Verify(std::string_view base64Dat);
+    // Fills the user from a verified save.
+    static void Apply(const FB_ZU_SAVE::Save& save, ZULocalUser& user, bool isNewLogin);
+
+    // Stores a downloaded save under "dat100" when it passes Verify, and
+    // flushes; false (nothing stored) otherwise.
+    static bool OverWriteUserData(std::string_view base64Dat);
+    // "dat100" is not empty.
+    static bool IsExistFile();
+    // Keeps an unreadable save's text under the first free backup key (or the
+    // one that already holds it) and returns that key.
+    static std::string KeepBadSave(const std::string& text);
+};

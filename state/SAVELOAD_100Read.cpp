@@ -1,0 +1,305 @@
+// The reader half of SAVELOAD_100: "dat100" -> checks -> local user.
+#include <algorithm>
+
+#include <flatbuffers/flatbuffers.h>
+#include <spdlog/spdlog.h>
+
+#include "data/Formula.h"
+#include "engine/App.h"
+#include "engine/Base64.h"
+#include "engine/Preferences.h"
+#include "state/SAVELOAD_100.h"
+
+using namespace FB_ZU_SAVE;
+
+namespace {
+
+constexpr const char* IDENTIFIER_FAILED =
+    "Identifier test failed, you sure the identifier is identical to the generated schema's one?";
+
+template <class V>
+uint32_t Length(const V* v)
+{
+    return v ? v->size() : 0u;
+}
+
+bool ReadsAsNumber(const flatbuffers::String* s)
+{
+    ZUDouble d;
+    return s && d.TrySetData(s->string_view());
+}
+
+ZUDouble Number(const flatbuffers::String* s)
+{
+    ZUDouble d;
+    d.TrySetData(s->string_view()); // verified before
+    return d;
+}
+
+std::string Text(const flatbuffers::String* s) { return s ? s->str() : std::string(); }
+
+// What the structure check leaves to us: the records the writer always
+// writes, and values it can never produce.
+std::string ContentFault(const Save& s)
+{
+    const FBTokens* t = s.token();
+    if (!t || !s.quest() || !s.minion() || !s.relic() || !s.user() || !s.magic() || !s.dungeon())
+        return "a table is missing";
+    if (!t->ticketDungeon() || !t->ticketMinion() || !t->ticketRelic() || !t->ticketPVP())
+        return "a ticket is missing";
+    for (const flatbuffers::String* b : {t->gold(), t->medal(), t->dia(), t->highMedal(), t->trophy(), t->material0(),
+                                         t->material1(), t->material2(), t->material3(), t->material4()}) {
+        if (!ReadsAsNumber(b))
+            return "a balance is missing or not a number";
+    }
+    if (!s.dungeon()->lastSearch())
+        return "the dungeon search record is missing";
+
+    if (const auto* list = s.minion()->minionList()) {
+        for (const FBMinionInfo* m : *list)
+            if (m->Index() < 0)
+                return "a minion has a negative index";
+    }
+    if (const auto* list = s.relic()->relicList()) {
+        for (const FBRelicInfo* r : *list)
+            if (r->Index() < 0)
+                return "a relic has a negative index";
+    }
+    for (const auto* shop : {s.minion()->shopList(), s.relic()->shopList()}) {
+        if (!shop)
+            continue;
+        for (const FBShopInfo* row : *shop)
+            if (row->Index() < 0 || row->Type() < 0 || row->Type() > 1)
+                return "a shop row is out of range";
+    }
+    if (const auto* gears = s.relic()->equipGear()) {
+        const uint32_t n = std::min<uint32_t>(gears->size(), ZULocalUser::NUM_GEAR_SLOTS);
+        for (uint32_t i = 0; i < n; ++i) {
+            const int32_t status = gears->Get(i)->Status();
+            if (status < static_cast<int32_t>(STATUS_GEAR::LOCKED) || status > static_cast<int32_t>(STATUS_GEAR::EQUIPED))
+                return "a gear slot has an unknown state";
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+SAVELOAD_100::Checked SAVELOAD_100::Verify(std::string_view base64Dat)
+{
+    Checked c;
+    if (base64Dat.empty()) {
+        c.reason = "empty";
+        return c;
+    }
+    std::optional<std::vector<uint8_t>> bytes = engine::base64::decode(base64Dat);
+    if (!bytes) {
+        c.reason = "not Base64";
+        return c;
+    }
+    if (bytes->size() < 8 || !SaveBufferHasIdentifier(bytes->data())) {
+        c.reason = IDENTIFIER_FAILED;
+        return c;
+    }
+    flatbuffers::Verifier verifier(bytes->data(), bytes->size());
+    if (!VerifySaveBuffer(verifier)) {
+        c.reason = "damaged (FlatBuffers verifier)";
+        return c;
+    }
+    c.reason = ContentFault(*GetSave(bytes->data()));
+    if (!c.reason.empty())
+        return c;
+    c.ok = true;
+    c.bytes = std::move(*bytes);
+    return c;
+}
+
+void SAVELOAD_100::Apply(const Save& save, ZULocalUser& user, bool isNewLogin)
+{
+    const double now = Formula::GetUnixTimeStampUTC();
+    user.ClearLoadUserInfoLists();
+
+    // Balances and tickets; no display is told.
+    const FBTokens& t = *save.token();
+    user.AssignToken(TOKEN::GOLD, Number(t.gold()), false);
+    user.AssignToken(TOKEN::MEDAL, Number(t.medal()), false);
+    user.AssignToken(TOKEN::DIAMOND, Number(t.dia()), false);
+    user.AssignToken(TOKEN::HONOR, Number(t.highMedal()), false);
+    user.AssignToken(TOKEN::TROPHY, Number(t.trophy()), false);
+    user.AssignToken(TOKEN::DUNGEON_TICKET, ZUDouble(t.ticketDungeon()->Num()), false);
+    user.AssignToken(TOKEN::MINION_TICKET, ZUDouble(t.ticketMinion()->Num()), false);
+    user.AssignToken(TOKEN::RELIC_TICKET, ZUDouble(t.ticketRelic()->Num()), false);
+    user.AssignToken(TOKEN::PVP_TICKET, ZUDouble(t.ticketPVP()->Num()), false);
+    user.AssignToken(TOKEN::MATERIAL_0, Number(t.material0()), false);
+    user.AssignToken(TOKEN::MATERIAL_1, Number(t.material1()), false);
+    user.AssignToken(TOKEN::MATERIAL_2, Number(t.material2()), false);
+    user.AssignToken(TOKEN::MATERIAL_3, Number(t.material3()), false);
+    user.AssignToken(TOKEN::MATERIAL_4, Number(t.material4()), false);
+    user.SetLoadedTicketEndTime(TOKEN::DUNGEON_TICKET, t.ticketDungeon()->Time());
+    user.SetLoadedTicketEndTime(TOKEN::MINION_TICKET, t.ticketMinion()->Time());
+    user.SetLoadedTicketEndTime(TOKEN::RELIC_TICKET, t.ticketRelic()->Time());
+    user.SetLoadedTicketEndTime(TOKEN::PVP_TICKET, t.ticketPVP()->Time());
+
+    // Dungeons: the controller needs all five; missing ones start closed.
+    const FBDungeon& dungeon = *save.dungeon();
+    user.ClearLoadedDungeonInfo();
+    const auto* dungeons = dungeon.dungeonList();
+    for (uint32_t i = 0; i < static_cast<uint32_t>(ZULocalUser::NUM_DUNGEONS); ++i) {
+        if (i < Length(dungeons)) {
+            const FBDungeonInfo* d = dungeons->Get(i);
+            user.AddLoadedDungeonInfo(ZUDungeonInfo(d->IsDoing(), d->Time(), d->Difficulty(), d->Progress()));
+        } else {
+            user.AddLoadedDungeonInfo(ZUDungeonInfo(false, now, 0, 0));
+        }
+    }
+    const FBDungeonTimeInfo* search = dungeon.lastSearch();
+    user.SetLoadedSearchDugeonInfo(search->IsDoing() ? search->Time() : 0.0);
+
+    const FBQuest& quest = *save.quest();
+    user.SetLoadedQuestNextAutoIndex(quest.autoIndex());
+    user.SetLoadedQuestLastTime(quest.autoTime());
+    user.ClearLoadedQuestInfo();
+    if (const auto* list = quest.questList())
+        for (const FBQuestInfo* q : *list)
+            user.AddLoadedQuestInfo(*q);
+
+    const FBMinion& minion = *save.minion();
+    user.ClearLoadedMinionData();
+    if (const auto* list = minion.minionList())
+        for (const FBMinionInfo* m : *list)
+            user.AddLoadedMinionData(ZUMinionData(m->Id(), m->Index(), m->Rank(), m->Lev(), m->Reinforce(), m->IsOnDeck()));
+    user.ClearLoadedShopMinionData();
+    if (const auto* list = minion.shopList())
+        for (const FBShopInfo* s : *list)
+            user.AddLoadedShopMinionData(ZUShopItem(s->Index(), static_cast<TYPE_SHOP_ITEM>(s->Type())));
+
+    const FBRelic& relic = *save.relic();
+    user.ClearLoadedRelicData();
+    if (const auto* list = relic.relicList())
+        for (const FBRelicInfo* r : *list)
+            user.AddLoadedRelicData(*r);
+    user.ClearLoadedShopRelicData();
+    if (const auto* list = relic.shopList())
+        for (const FBShopInfo* s : *list)
+            user.AddLoadedShopRelicData(ZUShopItem(s->Index(), static_cast<TYPE_SHOP_ITEM>(s->Type())));
+    for (int i = 0; i < ZULocalUser::NUM_GEAR_SLOTS; ++i)
+        user.AssignGearRelic(i, STATUS_GEAR::LOCKED, 0);
+    const auto* gears = relic.equipGear();
+    const uint32_t numGears = std::min<uint32_t>(Length(gears), ZULocalUser::NUM_GEAR_SLOTS);
+    for (uint32_t i = 0; i < numGears; ++i)
+        user.AssignGearRelic(static_cast<int>(i), *gears->Get(i));
+
+    const FBUser& u = *save.user();
+    user.SetUserId(Text(u.id()));
+    user.SetName(Text(u.name()));
+    user.SetLastCoupon(Text(u.lastCoupon()));
+    user.SetCurrentFloor(u.currentFloor());
+    user.SetMaxThisTimeStage(u.currentMaxFloor());
+    user.AssignSubToken(SUB_TOKEN::DECK_MINION, u.levDeckMinion());
+    user.AssignSubToken(SUB_TOKEN::INVEN_MINION, u.levInvenMinion());
+    user.AssignSubToken(SUB_TOKEN::INVEN_RELIC, u.levInvenRelic());
+    user.SetArchievement_totalMedal(u.archievementTotalMedal());
+    user.SetArchievement_totalReinforce(u.archievementTotalReinforce());
+    user.SetArchievement_totalRev(u.archievementTotalRev());
+    user.SetScore_maxStage(u.scoreMaxStage());
+    user.SetLoadedShopSpeed2Time(u.speed2Time());
+    user.SetLoadedShopPowerup10Time(u.powerup10Time());
+    user.SetLoadedTimeAttendReward(u.timeAttedReward());
+    user.SetArchievement_totalRebirth(u.reserve0());
+    user.SetLastOpenDungeonNum(u.reserve1());
+    user.SetLevel_RebirthStage50(u.reserve2());
+    user.SetLevel_QuestBuff(u.reserve3());
+    user.SetLastMaxStage(u.reserve4());
+    user.SetDumDia(isNewLogin ? 0 : u.reserve5());
+    user.SetNumberInvitedFriends(u.reserve6());
+    user.SetLocalLeagueNum(u.reserve7());
+    user.SetLoadedShopGetGoldTime(u.timeReserve1());
+    user.SetLoadedShopSpeed5(u.timeReserve2());
+    user.SetLoadedLastUpdateTime(u.timeReserve3());
+    const auto* buys = u.numBuyShopItem();
+    const uint32_t numBuys = std::min<uint32_t>(Length(buys), ZULocalUser::NUM_SHOP_ITEMS);
+    for (uint32_t i = 0; i < numBuys; ++i)
+        user.SetNumBuyShopItem(static_cast<int>(i), buys->Get(i));
+
+    // Magic: ten records, missing ones closed; records past the tenth ignored.
+    const FBMagic& magic = *save.magic();
+    user.ClearLoadedMagicData();
+    const auto* magics = magic.magicList();
+    for (uint32_t i = 0; i < static_cast<uint32_t>(ZULocalUser::NUM_MAGICS); ++i) {
+        if (i < Length(magics)) {
+            const FBMagicInfo* m = magics->Get(i);
+            user.AddLoadedMagicData(std::make_shared<ZUMagicData>(m->Index(), m->IsOpened(), m->Lev(), m->DeckNum(), m->Time()));
+        } else {
+            user.AddLoadedMagicData(std::make_shared<ZUMagicData>(static_cast<int32_t>(i), false, 0, -1, 0));
+        }
+    }
+    user.SetLoadedUnlockMagicIndex(magic.unlockMagicIndex());
+
+    const auto* tutorials = save.tutoial();
+    const uint32_t numTutorials = std::min<uint32_t>(Length(tutorials), ZULocalUser::NUM_TUTORIALS);
+    for (uint32_t i = 0; i < numTutorials; ++i)
+        user.SetTutorialDone(static_cast<TUTORIAL_INDEX>(i), tutorials->Get(i) != 0);
+
+    user.ClearLoadedDailyQuestInfo();
+    if (const FBDailyQuest* daily = save.dailyQuest()) {
+        user.SetLoadedDailyQuestTime(daily->time());
+        if (const auto* list = daily->dailyQuestList())
+            for (const FBDailyQuestInfo* d : *list)
+                user.AddLoadedDailyQuestInfo(*d);
+    } else {
+        user.SetLoadedDailyQuestTime(0.0);
+    }
+
+    user.ClearLoadedKakaoFriends();
+    if (const FBKakaoFriends* kakaos = save.kakaos())
+        if (const auto* list = kakaos->kakaoFriendsList())
+            for (const FBKakao* k : *list)
+                user.AddLoadedKakaoFriend(*k);
+}
+
+ZULocalUser::LOAD_RESULT SAVELOAD_100::LoadUserData(ZULocalUser& user, bool isNewLogin)
+{
+    const std::string text = engine::app().prefs().get_string(FILENAME_FORMAT_SAVE);
+    if (text.empty())
+        return ZULocalUser::LOAD_RESULT::NO_SAVE;
+    Checked checked = Verify(text);
+    if (!checked.ok) {
+        const std::string key = KeepBadSave(text);
+        spdlog::error("The stored save cannot be read ({}); its text is kept under \"{}\"", checked.reason, key);
+        return ZULocalUser::LOAD_RESULT::FAILED;
+    }
+    Apply(*checked.save(), user, isNewLogin);
+    return ZULocalUser::LOAD_RESULT::LOADED;
+}
+
+bool SAVELOAD_100::OverWriteUserData(std::string_view base64Dat)
+{
+    const Checked checked = Verify(base64Dat);
+    if (!checked.ok) {
+        spdlog::error("The downloaded save was refused ({}); the local save is unchanged", checked.reason);
+        return false;
+    }
+    engine::Preferences& prefs = engine::app().prefs();
+    const std::string previous = prefs.get_string(FILENAME_FORMAT_SAVE);
+    prefs.set_string(FILENAME_FORMAT_SAVE, std::string(base64Dat));
+    if (prefs.flush())
+        return true;
+    // Not on disk: keep memory as the disk is, with the local save.
+    prefs.set_string(FILENAME_FORMAT_SAVE, previous);
+    return false;
+}
+
+std::string SAVELOAD_100::KeepBadSave(const std::string& text)
+{
+    engine::Preferences& prefs = engine::app().prefs();
+    for (int n = 0;; ++n) {
+        const std::string key = BACKUP_KEY_PREFIX + std::to_string(n);
+        if (!prefs.has(key)) {
+            prefs.set_string(key, text);
+            prefs.flush();
+            return key;
+        }
+        if (prefs.get_string(key) == text)
+            return key;
+    }
+}
