@@ -177,6 +177,25 @@ void World::disable(Component& c)
     call_hook(c, "on_disable", [](Component& x) { x.on_disable(); });
 }
 
+// Recomputes the flags below object and runs the hooks of whatever became
+// active or inactive in the hierarchy (deferred while a tree is being built).
+void World::apply_hierarchy_change(GameObject& object)
+{
+    bool was = object.m_activeInHierarchy;
+    refresh_hierarchy_flags(object);
+    bool now = object.m_activeInHierarchy;
+    if (was == now)
+        return;
+    if (now) {
+        if (building())
+            m_builtObjects.push_back(&object);
+        else
+            activate_tree(object);
+    } else {
+        deactivate_tree(object);
+    }
+}
+
 void World::refresh_hierarchy_flags(GameObject& object)
 {
     object.m_activeInHierarchy = object.m_activeSelf && (!object.m_parent || object.m_parent->m_activeInHierarchy);
@@ -220,20 +239,8 @@ void World::set_active(GameObject& object, bool active)
 {
     if (object.destroyed() || object.m_activeSelf == active)
         return;
-    bool was = object.m_activeInHierarchy;
     object.m_activeSelf = active;
-    refresh_hierarchy_flags(object);
-    bool now = object.m_activeInHierarchy;
-    if (was == now)
-        return;
-    if (now) {
-        if (building())
-            m_builtObjects.push_back(&object);
-        else
-            activate_tree(object);
-    } else {
-        deactivate_tree(object);
-    }
+    apply_hierarchy_change(object);
 }
 
 void World::set_enabled(Component& c, bool enabled)
@@ -296,19 +303,7 @@ void World::set_parent(GameObject& object, GameObject* parent, bool keep_world)
         object.set_world_rotation(wr);
         object.set_world_position(wp);
     }
-    bool was = object.m_activeInHierarchy;
-    refresh_hierarchy_flags(object);
-    bool now = object.m_activeInHierarchy;
-    if (was == now)
-        return;
-    if (now) {
-        if (building())
-            m_builtObjects.push_back(&object);
-        else
-            activate_tree(object);
-    } else {
-        deactivate_tree(object);
-    }
+    apply_hierarchy_change(object);
 }
 
 void World::mark_destroyed(GameObject& object)

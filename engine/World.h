@@ -96,6 +96,7 @@ private:
     HandleId register_slot(Object* object, std::unique_ptr<GameObject> owned);
     void release_slot(const HandleId& id);
     void refresh_hierarchy_flags(GameObject& object);
+    void apply_hierarchy_change(GameObject& object);
     void activate_tree(GameObject& object);
     void deactivate_tree(GameObject& object);
     bool wake(Component& c);
