@@ -5,6 +5,7 @@
 //   zubackend admin ... ban UID on|off
 //   zubackend admin ... update-must VERSION|off      (VERSION = MAJOR.MINOR)
 //   zubackend admin ... update-need VERSION|off
+//   zubackend admin ... rebirth-codes UID   (new codes for the kept rebirth saves)
 //
 // The token comes from --token, else the environment variable
 // ZU_BACKEND_TOKEN, else a fresh random one written to --token-file (by
@@ -82,7 +83,8 @@ int Usage()
                  "       zubackend admin [--db PATH] [--data-dir DIR] maintenance on|off\n"
                  "       zubackend admin ... ban UID on|off\n"
                  "       zubackend admin ... update-must MAJOR.MINOR|off\n"
-                 "       zubackend admin ... update-need MAJOR.MINOR|off\n";
+                 "       zubackend admin ... update-need MAJOR.MINOR|off\n"
+                 "       zubackend admin ... rebirth-codes UID\n";
     return 2;
 }
 
@@ -114,6 +116,18 @@ int Admin(const Args& a)
             std::cerr << "not a version: use MAJOR.MINOR\n";
             return 1;
         }
+    } else if (r.size() == 2 && r[0] == "rebirth-codes") {
+        // The codes go to the operator's terminal only: the server keeps their
+        // hashes and never logs them.
+        const auto issued = be.IssueRebirthCodes(r[1]);
+        if (issued.empty()) {
+            std::cerr << "no rebirth saves for this account\n";
+            return 1;
+        }
+        for (const auto& entry : issued)
+            std::cout << "rebirth " << entry.rebirthId << " at " << entry.at << " stage " << entry.stage << " code "
+                      << entry.code << "\n";
+        return 0;
     } else {
         return Usage();
     }

@@ -9,6 +9,7 @@
 #include "backend/VersionPolicy.h"
 #include "backend/methods/AccountMethods.h"
 #include "backend/methods/DiaMethods.h"
+#include "backend/methods/TransferMethods.h"
 
 #include <chrono>
 #include <spdlog/spdlog.h>
@@ -39,6 +40,7 @@ Backend::Backend(BackendOptions options)
         m_now = SystemNow;
     AccountMethods::Register(m_methods);
     DiaMethods::Register(m_methods);
+    TransferMethods::Register(m_methods);
 }
 
 Backend::~Backend() = default;
@@ -109,6 +111,15 @@ bool Backend::SetBanned(const std::string& uid, bool banned)
 {
     std::lock_guard lock(m_mutex);
     return AccountStore(*m_db).SetBanned(uid, banned);
+}
+
+std::vector<IssuedRebirthCode> Backend::IssueRebirthCodes(const std::string& uid)
+{
+    std::lock_guard lock(m_mutex);
+    Transaction tx(*m_db);
+    auto issued = TransferCodes(*m_db, m_now()).IssueRebirthCodes(uid);
+    tx.Commit();
+    return issued;
 }
 
 bool Backend::SetVersionSetting(const char* key, const std::string& version)

@@ -5,12 +5,14 @@
 // request runs in one SQLite transaction; calls from several threads are
 // served one at a time.
 #include "backend/MethodRegistry.h"
+#include "backend/TransferCodes.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -44,6 +46,10 @@ public:
     // "MAJOR.MINOR", or empty to clear; false when the text is not a version.
     bool SetUpdateMustBelow(const std::string& version);
     bool SetUpdateNeedBelow(const std::string& version);
+    // Fresh rebirth codes for the account's kept rebirth saves, newest first;
+    // codes issued before for them end. The server keeps only their hashes,
+    // so this is the one moment a code can be read.
+    std::vector<IssuedRebirthCode> IssueRebirthCodes(const std::string& uid);
 
 private:
     bool SetVersionSetting(const char* key, const std::string& version);

@@ -6,6 +6,7 @@ namespace backend {
 
 void Schema::Apply(Database& db)
 {
+    // codes holds only the SHA-256 of each transfer or rebirth code.
     // nickname_key is the case-folded chosen name, unique; it stays NULL for
     // the default name every new account starts with.
     db.Exec(R"sql(
@@ -45,6 +46,40 @@ CREATE TABLE IF NOT EXISTS dia_ledger(
   server_dia_after INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS dia_ledger_uid_at ON dia_ledger(uid, at);
+CREATE TABLE IF NOT EXISTS codes(
+  code_hash TEXT PRIMARY KEY,
+  kind TEXT NOT NULL,
+  uid TEXT NOT NULL,
+  data TEXT NOT NULL,
+  ver INTEGER NOT NULL,
+  created_at INTEGER NOT NULL,
+  expires_at INTEGER NOT NULL,
+  used_at INTEGER,
+  pending_did TEXT,
+  pending_dmodel TEXT,
+  rebirth_id INTEGER
+);
+CREATE INDEX IF NOT EXISTS codes_uid ON codes(uid, kind);
+CREATE TABLE IF NOT EXISTS rebirths(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  uid TEXT NOT NULL,
+  at INTEGER NOT NULL,
+  stage INTEGER NOT NULL,
+  reward INTEGER NOT NULL,
+  is_double INTEGER NOT NULL,
+  lev_buff_medal INTEGER NOT NULL,
+  max_reinforce INTEGER NOT NULL,
+  max_lev INTEGER NOT NULL,
+  data TEXT NOT NULL,
+  ver INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS rebirths_uid ON rebirths(uid, id);
+CREATE TABLE IF NOT EXISTS code_attempts(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  client TEXT NOT NULL,
+  at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS code_attempts_client_at ON code_attempts(client, at);
 CREATE TABLE IF NOT EXISTS settings(
   key TEXT PRIMARY KEY,
   value TEXT NOT NULL

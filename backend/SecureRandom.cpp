@@ -6,7 +6,7 @@
 
 namespace backend {
 
-std::string SecureRandom::HexToken(size_t bytes)
+std::vector<unsigned char> SecureRandom::Bytes(size_t bytes)
 {
     std::vector<unsigned char> buffer(bytes);
     size_t filled = 0;
@@ -19,6 +19,12 @@ std::string SecureRandom::HexToken(size_t bytes)
         }
         filled += static_cast<size_t>(got);
     }
+    return buffer;
+}
+
+std::string SecureRandom::HexToken(size_t bytes)
+{
+    const std::vector<unsigned char> buffer = Bytes(bytes);
     static constexpr char digits[] = "0123456789abcdef";
     std::string out;
     out.reserve(bytes * 2);

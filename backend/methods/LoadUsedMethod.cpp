@@ -1,0 +1,28 @@
+#include "backend/methods/LoadUsedMethod.h"
+
+#include "backend/Database.h"
+#include "backend/TransferCodes.h"
+#include "backend/methods/TransferAttemptLimit.h"
+#include "backend/methods/TransferLookup.h"
+
+namespace backend {
+
+nlohmann::json LoadUsedMethod::Handle(RequestContext& ctx)
+{
+    constexpr const char* REPLY = "load_used";
+    const LookupOutcome found = TransferLookup::Find(ctx, TransferAttemptLimit::ANONYMOUS_CLIENT, CodeKind::TRANSFER);
+    if (!found.record)
+        return TransferLookup::Failure(REPLY, found.errorCode);
+    const CodeRecord& record = *found.record;
+    // Without a "load" first there is no device to move the account to.
+    if (!record.pendingDid)
+        return TransferLookup::Failure(REPLY, "not_loaded");
+
+    TransferCodes(ctx.db, ctx.now).MarkUsed(record.codeHash);
+    auto rebind = ctx.db.Prepare("UPDATE accounts SET did = ?2, dmodel = ?3 WHERE uid = ?1");
+    rebind.Bind(1, record.uid).Bind(2, *record.pendingDid).Bind(3, record.pendingDmodel);
+    rebind.Run();
+    return {{"method", REPLY}, {"result", 1}};
+}
+
+} // namespace backend

@@ -1,0 +1,61 @@
+#include "backend/methods/StartRebirthMethod.h"
+
+#include "backend/Backend.h"
+#include "backend/JsonFields.h"
+#include "backend/Replies.h"
+#include "backend/SaveDataCheck.h"
+#include "backend/methods/DiaExchange.h"
+#include "backend/methods/RebirthSaves.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace backend {
+
+namespace {
+constexpr const char* REPLY = "start_rebirth";
+constexpr int64_t INT32_TOP = std::numeric_limits<int32_t>::max();
+constexpr size_t MAX_DID_BYTES = 256;
+} // namespace
+
+nlohmann::json StartRebirthMethod::Handle(RequestContext& ctx)
+{
+    const auto& req = ctx.request;
+    const auto isDouble = JsonFields::Bool(req, "isDouble");
+    const auto stage = JsonFields::IntIn(req, "stage", 0, INT32_TOP);
+    const auto reward = JsonFields::IntIn(req, "reward", 0, INT32_TOP);
+    const auto levBuffMedal = JsonFields::IntIn(req, "levBuffMedal", 0, INT32_TOP);
+    const auto maxReinforce = JsonFields::IntIn(req, "maxReinforce", 0, INT32_TOP);
+    const auto maxLev = JsonFields::IntIn(req, "maxLev", 0, INT32_TOP);
+    if (!isDouble || !stage || !reward || !levBuffMedal || !maxReinforce || !maxLev)
+        return Replies::Refused(REPLY, "bad_request");
+    const auto data = JsonFields::Text(req, "data", Backend::MAX_REQUEST_BYTES);
+    const auto ver = JsonFields::Int(req, "ver");
+    if (!data || !SaveDataCheck::IsSound(*data, ver))
+        return Replies::Refused(REPLY, "wrong_data");
+
+    Account& account = *ctx.account;
+    // Only the double rebirth carries the dia fields; a device named anyway
+    // must still be the bound one.
+    if (JsonFields::Has(req, "did")) {
+        const auto did = JsonFields::Text(req, "did", MAX_DID_BYTES);
+        if (!did)
+            return Replies::Refused(REPLY, "bad_request");
+        if (*did != account.did)
+            return Replies::NotMatchingDid(account.dmodel);
+    }
+
+    const RebirthRecord record{account.uid, ctx.now, *stage, *reward, *isDouble, *levBuffMedal,
+                               *maxReinforce, *maxLev, *data, *ver};
+    const auto accept = [&](nlohmann::json& reply) {
+        RebirthSaves(ctx.db).Add(record);
+        reply["reward"] = *reward;
+    };
+    if (*isDouble)
+        return DiaExchange::Run(ctx, REPLY, DOUBLE_PRICE, 0, accept);
+    nlohmann::json reply = {{"method", REPLY}, {"result", 1}};
+    accept(reply);
+    return reply;
+}
+
+} // namespace backend

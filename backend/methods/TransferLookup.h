@@ -1,0 +1,30 @@
+#pragma once
+// The common road of the three code lookups ("load", "load_rebirth",
+// "load_used"): the attempt limit, then a live code of the wanted kind.
+// Every failure counts against the client.
+#include "backend/RequestContext.h"
+#include "backend/TransferCodes.h"
+
+#include <optional>
+#include <string>
+
+namespace backend {
+
+struct LookupOutcome {
+    std::optional<CodeRecord> record;
+    // Set when there is no record: "too_many_attempts", "bad_request",
+    // "not_exist_code", "code_used" or "code_expired".
+    std::string errorCode;
+};
+
+class TransferLookup {
+public:
+    static constexpr size_t MAX_CODE_BYTES = 64;
+
+    // Without `kind` both kinds are found (the caller tells them apart).
+    static LookupOutcome Find(RequestContext& ctx, const std::string& client, std::optional<CodeKind> kind);
+    // {"method", "result": 0, "errorCode"}: the save-transfer failure form.
+    static nlohmann::json Failure(const std::string& replyMethod, const std::string& errorCode);
+};
+
+} // namespace backend

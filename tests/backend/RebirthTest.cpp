@@ -1,0 +1,166 @@
+#include "TransferFixture.h"
+
+#include "backend/TransferCodes.h"
+#include "backend/methods/StartRebirthMethod.h"
+#include "backend/methods/TransferAttemptLimit.h"
+
+namespace backend::testing {
+namespace {
+
+class RebirthTest : public TransferFixture {
+protected:
+    static json Rebirth(const std::string& uid, int64_t stage, int64_t reward, const std::string& data)
+    {
+        return {{"method", "start_rebirth"}, {"uid", uid},       {"stage", stage},       {"reward", reward},
+                {"isDouble", false},         {"levBuffMedal", 2}, {"maxReinforce", 15}, {"maxLev", 120},
+                {"data", data},              {"ver", 100}};
+    }
+    // With the dia fields, as the client sends a double rebirth.
+    static json DoubleRebirth(const std::string& uid, int64_t reward, const std::string& data, int64_t use = 500,
+                              int64_t dum = 0, const std::string& did = PHONE)
+    {
+        json request = {{"method", "start_rebirth"}, {"uid", uid},       {"did", did},       {"pre_check", 1},
+                        {"use_dia", use},            {"add_dia", 0},     {"dia", 600},       {"dum_dia", dum},
+                        {"dia_trace", "d" + std::to_string(dum)}};
+        json plain = Rebirth(uid, 30, reward, data);
+        for (const auto& [key, value] : plain.items())
+            if (!request.contains(key))
+                request[key] = value;
+        request["isDouble"] = true;
+        return request;
+    }
+    int64_t ServerDia(const std::string& uid)
+    {
+        return Start({{"method", "start_first"}, {"utc", now}, {"uid", uid}, {"did", PHONE}})["server_dia"];
+    }
+};
+
+TEST_F(RebirthTest, APlainRebirthIsFreeAndItsSaveLoadsByARebirthCode)
+{
+    const std::string uid = Register();
+    const std::string before = SaveText(7);
+    json reply = Start(Rebirth(uid, 42, 300, before));
+    EXPECT_EQ(reply["method"], "start_rebirth");
+    EXPECT_EQ(reply["result"], 1);
+    EXPECT_EQ(reply["reward"], 300);
+    // No dia fields were sent, so no count may overwrite the client's.
+    EXPECT_FALSE(reply.contains("server_dia"));
+    EXPECT_EQ(ServerDia(uid), 100);
+
+    const auto issued = backend->IssueRebirthCodes(uid);
+    ASSERT_EQ(issued.size(), 1u);
+    EXPECT_EQ(issued[0].stage, 42);
+    EXPECT_EQ(issued[0].at, now);
+    const std::string code = issued[0].code;
+    EXPECT_EQ(TransferCodes::Normalize(code), code);
+
+    // An ordinary load is sent to the rebirth road, with nothing else.
+    json asTransfer = Load(code);
+    EXPECT_EQ(asTransfer, json({{"method", "load"}, {"result", 1}, {"bfbca695", 1}}));
+
+    json loaded = LoadRebirth(code);
+    EXPECT_EQ(loaded["method"], "load_rebirth");
+    EXPECT_EQ(loaded["result"], 1);
+    EXPECT_EQ(loaded["data"], before);
+    EXPECT_EQ(loaded["ver"], 100);
+    EXPECT_EQ(loaded["code"], code);
+    // Spent, and the device binding is left alone.
+    EXPECT_EQ(LoadRebirth(code)["errorCode"], "code_used");
+    EXPECT_EQ(StartOn(uid, PHONE)["method"], "startstart");
+}
+
+TEST_F(RebirthTest, ADoubleRebirthCosts500DiaSettledByTheServer)
+{
+    const std::string uid = Register(); // 100 dia
+    json poor = Start(DoubleRebirth(uid, 600, SaveText()));
+    EXPECT_EQ(poor["result"], 777);
+    EXPECT_EQ(poor["server_dia"], 100);
+    EXPECT_FALSE(poor.contains("reward"));
+
+    json forged = Start(DoubleRebirth(uid, 600, SaveText(), 0));
+    EXPECT_EQ(forged["result"], 0);
+    EXPECT_EQ(forged["error_code"], "wrong_price");
+    EXPECT_FALSE(forged.contains("reward"));
+    EXPECT_TRUE(backend->IssueRebirthCodes(uid).empty());
+
+    // 400 unconfirmed dia the trace accounts for make up the price.
+    json paid = Start(DoubleRebirth(uid, 600, SaveText(), 500, 400));
+    EXPECT_EQ(paid["result"], 1);
+    EXPECT_EQ(paid["server_dia"], 0);
+    EXPECT_EQ(paid["reward"], 600);
+    EXPECT_EQ(ServerDia(uid), 0);
+    EXPECT_EQ(backend->IssueRebirthCodes(uid).size(), 1u);
+}
+
+TEST_F(RebirthTest, RefusedRebirthsKeepNoSaveAndSpendNothing)
+{
+    const std::string uid = Register();
+    json wrongDevice = DoubleRebirth(uid, 600, SaveText(), 500, 400, "someone-else");
+    EXPECT_EQ(Start(wrongDevice)["method"], "not_matching_did");
+    json plainFromElsewhere = Rebirth(uid, 5, 10, SaveText());
+    plainFromElsewhere["did"] = "someone-else";
+    EXPECT_EQ(Start(plainFromElsewhere)["method"], "not_matching_did");
+
+    json badSave = DoubleRebirth(uid, 600, "bm90IGEgc2F2ZQ==", 500, 400);
+    json wrongData = Start(badSave);
+    EXPECT_EQ(wrongData["result"], 0);
+    EXPECT_EQ(wrongData["error_code"], "wrong_data");
+    json missing = Rebirth(uid, 5, 10, SaveText());
+    missing.erase("isDouble");
+    EXPECT_EQ(Start(missing)["error_code"], "bad_request");
+    json negative = Rebirth(uid, -1, 10, SaveText());
+    EXPECT_EQ(Start(negative)["error_code"], "bad_request");
+
+    EXPECT_EQ(ServerDia(uid), 100);
+    EXPECT_TRUE(backend->IssueRebirthCodes(uid).empty());
+    EXPECT_EQ(CountRows("rebirths"), 0);
+}
+
+TEST_F(RebirthTest, CodesOfOneKindDoNotOpenTheOtherRoad)
+{
+    const std::string uid = Register();
+    ASSERT_EQ(Start(Rebirth(uid, 10, 50, SaveText(1)))["result"], 1);
+    const std::string rebirthCode = backend->IssueRebirthCodes(uid).at(0).code;
+    const std::string transferCode = UploadCode(uid, SaveText(2));
+
+    EXPECT_EQ(LoadRebirth(transferCode)["errorCode"], "not_exist_code");
+    EXPECT_EQ(LoadUsed(rebirthCode)["errorCode"], "not_exist_code");
+    EXPECT_EQ(Load(transferCode)["data"], SaveText(2));
+    EXPECT_EQ(LoadRebirth(rebirthCode)["data"], SaveText(1));
+}
+
+TEST_F(RebirthTest, IssuingAgainEndsEarlierCodesAndOnlyTheNewestSavesAreKept)
+{
+    const std::string uid = Register();
+    ASSERT_EQ(Start(Rebirth(uid, 1, 10, SaveText(1)))["result"], 1);
+    const std::string first = backend->IssueRebirthCodes(uid).at(0).code;
+    const int64_t total = TransferCodes::KEPT_REBIRTHS + 2;
+    for (int64_t stage = 2; stage <= total; ++stage) {
+        now += 60;
+        ASSERT_EQ(Start(Rebirth(uid, stage, 10, SaveText(static_cast<uint8_t>(stage))))["result"], 1);
+    }
+    EXPECT_EQ(LoadRebirth(first)["errorCode"], "not_exist_code");
+
+    const auto issued = backend->IssueRebirthCodes(uid);
+    ASSERT_EQ(static_cast<int64_t>(issued.size()), TransferCodes::KEPT_REBIRTHS);
+    for (size_t i = 0; i < issued.size(); ++i)
+        EXPECT_EQ(issued[i].stage, total - static_cast<int64_t>(i));
+    EXPECT_EQ(CountRows("rebirths"), TransferCodes::KEPT_REBIRTHS);
+    EXPECT_EQ(LoadRebirth(issued.back().code)["data"], SaveText(static_cast<uint8_t>(total + 1 - issued.size())));
+    EXPECT_TRUE(backend->IssueRebirthCodes("no-such-uid").empty());
+}
+
+TEST_F(RebirthTest, RebirthCodeGuessesAreCappedToo)
+{
+    const std::string uid = Register();
+    ASSERT_EQ(Start(Rebirth(uid, 10, 50, SaveText()))["result"], 1);
+    const std::string code = backend->IssueRebirthCodes(uid).at(0).code;
+    for (int i = 0; i < TransferAttemptLimit::MAX_FAILURES; ++i)
+        ASSERT_EQ(LoadRebirth("ABCDEFGH23")["errorCode"], "not_exist_code");
+    EXPECT_EQ(LoadRebirth(code)["errorCode"], "too_many_attempts");
+    now += TransferAttemptLimit::WINDOW_SECONDS;
+    EXPECT_EQ(LoadRebirth(code)["result"], 1);
+}
+
+} // namespace
+} // namespace backend::testing
