@@ -9,6 +9,7 @@
 #include "data/ZUDataManager.h"
 #include "engine/Objects.h"
 #include "engine/Preferences.h"
+#include "engine/SceneManager.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZURelicSystem.h"
 
@@ -199,12 +200,17 @@ bool ZULocalUser::SaveMB()
 {
     if (_disableSaveData || _saveHeldAfterFailedLoad)
         return false;
+    if (engine::app().scenes().active_index() != MAIN_SCENE_INDEX)
+        return false;
     bool isSuccess = false;
     SAVELOAD_100::SaveUserData(isSuccess, false);
-    if (isSuccess)
+    if (isSuccess) {
         engine::app().prefs().set_int(KEY_IMTMP, 0);
-    else
+    } else {
         spdlog::warn("SaveMB: the save was not written");
+        if (_onSaveFailed)
+            _onSaveFailed();
+    }
     return isSuccess;
 }
 

@@ -24,6 +24,7 @@
 // error and reads 0 / changes nothing.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ public:
     static constexpr std::string_view DEFAULT_USER_ID = "100000";
     // The one-time shop products, reset when the league changes.
     static constexpr std::array<int, 14> ONE_TIME_PRODUCTS = {12, 13, 14, 15, 16, 17, 25, 26, 27, 37, 38, 39, 40, 41};
+    // The build index of the main scene ("UI10"), the only scene that saves.
+    static constexpr int MAIN_SCENE_INDEX = 1;
 
     // How the stored save fared at creation.
     enum class LOAD_RESULT : int32_t { NO_SAVE = 0, LOADED = 1, FAILED = 2 };
@@ -72,9 +75,14 @@ public:
     void ResetUser();
     LOAD_RESULT GetLoadResult() const { return _loadResult; }
 
-    // Writes the whole save now unless saving is disabled or held after a
-    // failed load. True when written. On success "imtmp_0" = 0.
+    // Writes the whole save now, in the main scene only, unless saving is
+    // disabled or held after a failed load. True when written. On success
+    // "imtmp_0" = 0; when the writer fails (the battle controller not ready,
+    // encoding or storing failed) the save-failed handler runs. Refused
+    // saves (other scene, disabled, held) are no failure.
     bool SaveMB();
+    // What a failed SaveMB does besides logging; the shell shows its notice.
+    void SetSaveFailedHandler(std::function<void()> handler) { _onSaveFailed = std::move(handler); }
     void DisableSaveData() { _disableSaveData = true; }
     void AbleSaveData() { _disableSaveData = false; }
     bool IsDisableSaveData() const { return _disableSaveData; }
@@ -291,6 +299,7 @@ private:
     LOAD_RESULT _loadResult = LOAD_RESULT::NO_SAVE;
     bool _disableSaveData = false;
     bool _saveHeldAfterFailedLoad = false;
+    std::function<void()> _onSaveFailed;
 
     std::array<ZUDouble, NUM_TOKENS> _tokens{};
     std::array<int32_t, NUM_SUB_TOKENS> _subTokens{};

@@ -19,6 +19,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "state/FB_ZU_SAVE_generated.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
@@ -71,6 +72,10 @@ protected:
         config.data_folder = folder.path();
         config.start_utc = START_UTC;
         app = std::make_unique<engine::App>(config);
+        // Saves are written in the main scene only; a frame of no time loads it.
+        app->scenes().add(ZULocalUser::MAIN_SCENE_INDEX, "UI10", [] {});
+        app->scenes().load(ZULocalUser::MAIN_SCENE_INDEX);
+        app->step(0.0);
     }
 
     engine::Preferences& prefs() { return app->prefs(); }

@@ -1,0 +1,89 @@
+#include "shell/LocalUserLifeCycle.h"
+
+#include <array>
+
+#include "engine/App.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Objects.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "shell/IBannerAd.h"
+#include "shell/PopupManager.h"
+#include "shell/screens/PopupCommon.h"
+#include "state/ZULocalUser.h"
+
+namespace {
+
+// Popups that end the run (the app quits after them): the back key leaves
+// them alone.
+constexpr std::array<POPUP, 5> kBackKeyProof = {POPUP::LOAD_COMPLETE, POPUP::LEAVE_KAKAO, POPUP::LOGOUT_KAKAO,
+                                                POPUP::LOGOUT_KAKAO_ANITIME, POPUP::NOT_MATCHING_DEVICE};
+
+} // namespace
+
+LocalUserLifeCycle& LocalUserLifeCycle::Attach()
+{
+    engine::GameObject& obj = ZULocalUser::Instance().game_object();
+    if (LocalUserLifeCycle* existing = obj.get<LocalUserLifeCycle>())
+        return *existing;
+    return obj.add_component<LocalUserLifeCycle>();
+}
+
+void LocalUserLifeCycle::awake()
+{
+    // On the local user's own object.
+    if (ZULocalUser* user = game_object().get<ZULocalUser>())
+        user->SetSaveFailedHandler(ShowSaveFailed);
+}
+
+void LocalUserLifeCycle::on_destroy()
+{
+    if (ZULocalUser* user = game_object().get<ZULocalUser>())
+        user->SetSaveFailedHandler({});
+}
+
+void LocalUserLifeCycle::ShowSaveFailed()
+{
+    if (PopupManager* pm = PopupManager::Instance())
+        pm->Show(POPUP::COMMON, static_cast<uint32_t>(PopupCommon::TYPE::ONLY_CONFIRM),
+                 static_cast<int32_t>(PopupCommon::DESC::FAIL_SAVE));
+}
+
+void LocalUserLifeCycle::update()
+{
+    elapsedTimeKey += engine::delta_time();
+    if (!engine::app().input().back_held() || elapsedTimeKey < DELAY_KEY_PRESS)
+        return;
+    if (engine::app().scenes().active_index() != ZULocalUser::MAIN_SCENE_INDEX)
+        return;
+    elapsedTimeKey = 0.0f;
+    OnBackKey();
+}
+
+void LocalUserLifeCycle::OnBackKey()
+{
+    PopupManager* pm = PopupManager::Instance();
+    if (!pm)
+        return;
+    if (engine::GameObject* top = pm->GetLastPopup()) {
+        for (POPUP proof : kBackKeyProof)
+            if (pm->FindShowedPopup(proof) == top)
+                return;
+        pm->CloseLastPopup();
+        return;
+    }
+    if (pm->FindShowedPopup(POPUP::EXIT))
+        return;
+    if (IBannerAd* ad = engine::find_first<IBannerAd>())
+        ad->RequestBanner();
+    pm->Show(POPUP::EXIT, 0, 0);
+    ZULocalUser::Instance().SaveMB();
+}
+
+void LocalUserLifeCycle::on_application_pause(bool paused)
+{
+    // No video-ad plug-in here to tell of the pause or the resume.
+    if (paused)
+        ZULocalUser::Instance().SaveMB();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The shell's side of the local user's life: the back key of the main scene,
+// the save when the app is paused, and the notice when a save fails. It lives
+// on the local user's own object (kept across scene loads), so state/ stays
+// free of screens.
+//
+// Back key, every frame: a timer of scaled game time grows (speed buffs
+// shorten the 0.3 s repeat delay, a stopped clock holds it). While the key is
+// held and 0.3 s have passed, in the main scene only (elsewhere the timer is
+// not reset), the timer restarts and:
+//  - with an exit-for-restart popup on top (load complete, Kakao logout,
+//    logout at any time, Kakao leave, device mismatch) nothing happens;
+//  - else with a popup open, the top one closes (the exit popup too);
+//  - else the banner ad is requested, the exit popup opens and the game saves.
+// A held key therefore acts again every 0.3 s.
+//
+// Pause: the game saves (ZULocalUser::SaveMB); resuming saves nothing.
+// A failed save shows the common popup with message FAIL_SAVE.
+#include "engine/Component.h"
+
+class LocalUserLifeCycle : public engine::Component {
+public:
+    static constexpr float DELAY_KEY_PRESS = 0.3f;
+
+    // Adds the component to the local user's object (creating the local user
+    // on first access) unless it is there already. Start-up calls it once.
+    static LocalUserLifeCycle& Attach();
+
+    float GetElapsedTimeKey() const { return elapsedTimeKey; }
+
+protected:
+    void awake() override;
+    void on_destroy() override;
+    void update() override;
+    void on_application_pause(bool paused) override;
+
+private:
+    void OnBackKey();
+    static void ShowSaveFailed();
+
+    float elapsedTimeKey = 0.0f;
+};
