@@ -1,0 +1,8 @@
+#include "shell/main/IMainScreenLinks.h"
+
+#include "engine/Objects.h"
+
+IMainScreenLinks* IMainScreenLinks::Find()
+{
+    return engine::find_first<IMainScreenLinks>();
+}
