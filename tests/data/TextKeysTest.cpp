@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -277,7 +278,8 @@ std::optional<std::set<int>> Placeholders(const std::string& text) {
 std::map<std::string, std::string> LiteralKeysInSources() {
   static const std::set<std::string> kSkipDirs = {"tests", "bench", "content", "scripts", "cmake"};
   static const std::set<std::string> kExtensions = {".h", ".hpp", ".cpp", ".cc", ".inl"};
-  const std::string call = "GetLocalizedString(";
+  // The text lookup and the screens' label helper both take a key.
+  static const std::string kCalls[] = {"GetLocalizedString(", "Localized("};
   std::map<std::string, std::string> keys;  // key -> first file using it
   for (auto it = fs::recursive_directory_iterator(kSourceDir); it != fs::recursive_directory_iterator(); ++it) {
     const std::string name = it->path().filename().string();
@@ -289,7 +291,10 @@ std::map<std::string, std::string> LiteralKeysInSources() {
     if (!it->is_regular_file() || !kExtensions.contains(it->path().extension().string())) continue;
     const auto text = ReadWholeFile(it->path());
     if (!text) continue;
+    for (const std::string& call : kCalls)
     for (size_t at = text->find(call); at != std::string::npos; at = text->find(call, at + 1)) {
+      if (call[0] == 'L' && at > 0 && (std::isalnum(static_cast<unsigned char>((*text)[at - 1])) || (*text)[at - 1] == '_'))
+        continue;  // part of a longer name
       size_t i = at + call.size();
       while (i < text->size() && (*text)[i] == ' ') ++i;
       if (i >= text->size() || (*text)[i] != '"') continue;
@@ -307,6 +312,13 @@ std::map<std::string, std::string> LiteralKeysInSources() {
       if (closed && i < text->size() && (*text)[i] == ')') {
         keys.emplace(key, fs::relative(it->path(), kSourceDir).string());
       }
+    }
+    // Screen labels are named "lbl..." wherever a builder keeps them.
+    for (size_t at = text->find("\"lbl"); at != std::string::npos; at = text->find("\"lbl", at + 1)) {
+      size_t end = at + 1;
+      while (end < text->size() && (std::isalnum(static_cast<unsigned char>((*text)[end])) || (*text)[end] == '_')) ++end;
+      if (end < text->size() && (*text)[end] == '"' && end > at + 4)
+        keys.emplace(text->substr(at + 1, end - at - 1), fs::relative(it->path(), kSourceDir).string());
     }
   }
   return keys;
