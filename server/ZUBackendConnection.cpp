@@ -1,0 +1,47 @@
+#include "server/ZUBackendConnection.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include <spdlog/spdlog.h>
+
+#include "backend/Backend.h"
+#include "engine/App.h"
+#include "platform/HttpTransport.h"
+#include "platform/InProcessTransport.h"
+
+std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeTransport(const ZUBackendOptions& options)
+{
+    if (!options.backendUrl.empty()) {
+        std::string token = options.token;
+        if (token.empty())
+            if (const char* env = std::getenv(TOKEN_ENV))
+                token = env;
+        // Neither the address's token nor the token itself goes to the log.
+        spdlog::info("backend: HTTP at {}", options.backendUrl);
+        return platform::HttpTransport::FromUrl(options.backendUrl, std::move(token));
+    }
+    backend::BackendOptions backendOptions;
+    if (!options.dataFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataFolder, ec);
+        backendOptions.databasePath = (options.dataFolder / DATABASE_FILE).string();
+    }
+    try {
+        return std::make_shared<platform::InProcessTransport>(std::make_shared<backend::Backend>(backendOptions));
+    } catch (const std::exception& e) {
+        // A database that cannot be opened: every request fails, and the
+        // game shows its network notice.
+        spdlog::error("backend: cannot open {}: {}", backendOptions.databasePath, e.what());
+        return std::make_shared<platform::InProcessTransport>(
+            [](const std::string&, const std::string&) -> std::string { throw std::runtime_error("no backend"); });
+    }
+}
+
+std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeDefaultTransport()
+{
+    ZUBackendOptions options;
+    if (engine::App* app = engine::App::current())
+        options.dataFolder = app->config().data_folder;
+    return MakeTransport(options);
+}

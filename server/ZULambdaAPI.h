@@ -1,0 +1,170 @@
+#pragma once
+// The cloud-function client: every exchange of the game with its backend.
+// A request is a JSON object {"method", "uid", ...} sent to one of four
+// functions through a platform::CloudTransport; the reply is decoded
+// (ZUReplyDecoder) and handed to the handler its "method" names
+// (ZULambdaAPI_Dispatch.cpp holds the one table). Screens learn of outcomes
+// through request notifications: an object registered under a ZU_REQUEST
+// number gets "NotifyReq" with a dictionary (engine::Value map) when it is
+// active at that moment.
+//
+// One component on an object of the first scene, found by Instance() and kept
+// across scene loads. At most one counted request is awaited at a time: a
+// request made meanwhile is dropped (CallLambda returns false), except the
+// dia grants, which wait their turn (QueueLambda) so that nothing the player
+// earned is lost. Every transport completes (it times out), so the busy flag
+// and the network-wait overlay are released on every path. Main thread only.
+//
+// The transport is chosen per App before the first request (SetTransport);
+// without one the client makes the default from ZUBackendConnection: the
+// in-process backend on a SQLite file in the data folder.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Json.h"
+#include "engine/Task.h"
+#include "engine/Value.h"
+#include "platform/CloudTransport.h"
+#include "server/ZU_REQUEST.h"
+
+// Deployment values. Harmless defaults; never written to the log.
+struct ZULambdaSettings {
+    // Amazon Cognito identity pool ("ap-northeast-1:" + UUID). Our transports
+    // do not use it; kept for a transport that signs requests.
+    std::string identityPoolId = "ap-northeast-1:00000000-0000-0000-0000-000000000000";
+    // The support number shown in the ban message.
+    std::string supportPhoneNumber = "000-0000-0000";
+};
+
+class ZULambdaAPI : public engine::Component {
+public:
+    using Json = engine::json::Json;
+    using Handler = void (ZULambdaAPI::*)(const Json& dict);
+
+    static constexpr const char* AWS_FUNC_START = "zaff_start_new";
+    static constexpr const char* AWS_FUNC_PVP = "zaff_pvp_new";
+    static constexpr const char* AWS_FUNC_COUPON = "zaff_coupon";
+    static constexpr const char* AWS_FUNC_SAVELOAD = "zaff_saveload";
+    static constexpr const char* CognitoIdentityRegion = "ap-northeast-1";
+    static constexpr const char* LambdaRegion = "ap-northeast-1";
+    static constexpr int NUM_REQUESTS = static_cast<int>(ZU_REQUEST::MAX);
+    // Waiting grants beyond this are refused (logged): something is stuck.
+    static constexpr size_t MAX_QUEUED = 32;
+    // The back-off of CallLambdaWait doubles from 2 s up to this.
+    static constexpr double MAX_WAIT_SECONDS = 30.0;
+
+    // ---- Instance and configuration ---------------------------------------
+    // The scene's one ZULambdaAPI, found on first access (and again whenever
+    // the cached one is gone) and kept across scene loads; null, with an
+    // error in the log, when no scene has one.
+    static ZULambdaAPI* Instance();
+    // The transport of this App's requests (tests: a ScriptedTransport; the
+    // app: ZUBackendConnection::MakeTransport). Takes effect for the next
+    // request.
+    static void SetTransport(std::shared_ptr<platform::CloudTransport> transport);
+    // The transport in use, made by default on first need.
+    static std::shared_ptr<platform::CloudTransport> Transport();
+    static void SetSettings(ZULambdaSettings settings);
+    static const ZULambdaSettings& Settings();
+
+    // ---- Sending -------------------------------------------------------------
+    // One counted request: false (nothing sent, nothing changed) while another
+    // is awaited. With isPing the busy flag and the overlay are not touched.
+    bool CallLambda(const std::string& funcName, const std::string& jsonParam, bool isPing = false);
+    // As CallLambda, but while another request is awaited the request waits
+    // and is sent when the busy flag clears, in order. For dia grants. False
+    // only when the queue is full.
+    bool QueueLambda(const std::string& funcName, const std::string& jsonParam);
+    // The start-up request: no busy test, no overlay; its completion goes to
+    // the start-up reply handler, which notifies START_FIRST.
+    void RequestLambaStart(const std::string& funcName, const std::string& jsonParam);
+    // isWaitCall: retries CallLambda with a doubling wait (CallLambdaWait).
+    bool RequestLamba(const std::string& funcName, const std::string& reqJson, bool isPing, bool isWaitCall);
+
+    bool IsWaitingResponse() const { return _isWaitingResponse; }
+    int CountLoading() const { return _countLoading; }
+    size_t QueuedCount() const { return _queued.size(); }
+
+    // ---- Request notifications --------------------------------------------------
+    // Adds obj under reqIndex unless it is there already. Held by weak handle:
+    // a destroyed object is dropped at the next notification.
+    void RegistNotifyRequest(ZU_REQUEST reqIndex, engine::GameObject* obj);
+    // "NotifyReq"(dict) to each registered object active in the hierarchy, in
+    // registration order; inactive ones are skipped and stay registered.
+    void NotifyRequest(ZU_REQUEST reqIndex, const engine::Value& dict);
+    // Live registrations under reqIndex (for tests and diagnostics).
+    size_t CountNotifyReceivers(ZU_REQUEST reqIndex) const;
+
+    // ---- Replies -----------------------------------------------------------------
+    // Decodes a reply payload and dispatches it; an unreadable payload is a
+    // server error (ERROR notification and message 40).
+    void ResponsePayload(const std::string& payload);
+    // The dispatcher: maintenance, ban, the table, failures.
+    void ResponseDict(const Json& dict);
+    // The handler a reply method names, or null when it is not in the table.
+    static Handler FindHandler(std::string_view method);
+
+    // ---- Start-up and account (ZULambdaAPI_Start.cpp) ------------------------------
+    std::string GetDeviceId() const;
+    void CallStartFirst();
+    bool CallStartStart();
+    bool CallStartChangeName(const std::string& nickname);
+    void ResponseStartStart(const Json& dict);
+    void ResponseChangeName(const Json& dict);
+    void ResponseNotMatchingDeviceId(const Json& dict);
+
+    // ---- Dia (ZULambdaAPI_Dia.cpp) ------------------------------------------------
+    // Adds "did", "pre_check", "use_dia", "add_dia", "dia", "dum_dia" and
+    // "dia_trace" to the request, in that order.
+    void PreProcessForDia(Json& reqDict, int diaCost, int addDia) const;
+    // Adopts the server's dia verdict: true only for "result" 1 (balance :=
+    // "server_dia", unconfirmed dia cleared); 777 shows NOT_ENOUGH_DIA and
+    // sets the balance to "server_dia" + the unconfirmed count and saves; any
+    // other result shows message 40 and leaves the balance.
+    bool SynchDia(const Json& dict);
+    // A grant the server confirms (mail dia, PVP win, tutorial, shop dia
+    // products); queued while busy, never dropped.
+    bool CallAddDia(int addDia);
+    void ResponseAddDia(const Json& dict);
+
+protected:
+    // Becomes the instance and is kept across scene loads; a second one logs
+    // and destroys itself.
+    void awake() override;
+
+private:
+    struct QueuedRequest {
+        std::string funcName;
+        std::string jsonParam;
+    };
+
+    // Sends a counted request now (the busy test done by the caller).
+    void SendCounted(const std::string& funcName, const std::string& jsonParam, bool isPing);
+    void OnCountedComplete(const platform::InvokeResult& result, bool isPing);
+    void OnStartFirstComplete(const platform::InvokeResult& result);
+    // Releases the overlay count and the busy flag of a completed request.
+    void ReleaseCounted(bool isPing);
+    void SendNextQueued();
+    void ShowTransportFailure();
+    void ShowServerError();
+    // The Korean ban text with the support number.
+    std::string BanMessage() const;
+    engine::Task CallLambdaWait(std::string funcName, std::string reqJson, bool isPing);
+    // {"method", "uid"} for this user.
+    static Json NewRequest(std::string_view method);
+
+    static engine::Ref<ZULambdaAPI> instance;
+
+    bool _isWaitingResponse = false;
+    int _countLoading = 0;
+    std::array<std::vector<engine::Ref<engine::GameObject>>, NUM_REQUESTS> _recieverReq;
+    std::deque<QueuedRequest> _queued;
+};

@@ -1,0 +1,69 @@
+// The dia machinery: the dia fields of every dia request, the adoption of the
+// server's verdict, and the dia requests that belong to no screen.
+#include "server/ZULambdaAPI.h"
+
+#include <spdlog/spdlog.h>
+
+#include "server/ZULambdaNotice.h"
+#include "shell/PopupManager.h"
+#include "state/ZULocalUser.h"
+
+namespace {
+namespace js = engine::json;
+constexpr int RESULT_OK = 1;
+constexpr int RESULT_NOT_ENOUGH_DIA = 777;
+} // namespace
+
+void ZULambdaAPI::PreProcessForDia(Json& reqDict, int diaCost, int addDia) const
+{
+    const ZULocalUser& user = ZULocalUser::Instance();
+    reqDict["did"] = GetDeviceId();
+    reqDict["pre_check"] = 1;
+    reqDict["use_dia"] = diaCost;
+    reqDict["add_dia"] = addDia;
+    reqDict["dia"] = user.GetToken(TOKEN::DIAMOND).GetInt1000ForSecure();
+    reqDict["dum_dia"] = user.GetDumDia();
+    reqDict["dia_trace"] = user.GetDiaTraceStr();
+}
+
+bool ZULambdaAPI::SynchDia(const Json& dict)
+{
+    ZULocalUser& user = ZULocalUser::Instance();
+    const int result = js::get_int(dict, "result");
+    if (result == RESULT_OK) {
+        if (js::has(dict, "server_dia")) {
+            user.AssignToken(TOKEN::DIAMOND, ZUDouble(js::get_int(dict, "server_dia")), true);
+            user.ResetDumDia();
+            // The reply names the device: debug level, redacted.
+            spdlog::debug("dict {}", js::redact_json(dict.dump(-1, ' ', false, Json::error_handler_t::replace)));
+        }
+        return true;
+    }
+    if (result == RESULT_NOT_ENOUGH_DIA) {
+        ZULambdaNotice::ShowStrict(PopupCommon::DESC::NOT_ENOUGH_DIA);
+        if (js::has(dict, "server_dia")) {
+            // The unconfirmed dia stay, to be sent again with the next request.
+            user.AssignToken(TOKEN::DIAMOND, ZUDouble(js::get_int(dict, "server_dia") + user.GetDumDia()), true);
+            user.SaveMB();
+        }
+        return false;
+    }
+    ZULambdaNotice::ShowStrict(PopupCommon::DESC::UNKNOWN_SERVER_ERROR);
+    return false;
+}
+
+bool ZULambdaAPI::CallAddDia(int addDia)
+{
+    Json req = NewRequest("add_dia");
+    PreProcessForDia(req, 0, addDia);
+    return QueueLambda(AWS_FUNC_START, req.dump());
+}
+
+void ZULambdaAPI::ResponseAddDia(const Json& dict)
+{
+    // The grant itself arrives as "server_dia"; a refused one keeps its
+    // error popup up.
+    if (SynchDia(dict) && js::has(dict, "add_dia"))
+        if (PopupManager* pm = PopupManager::Instance())
+            pm->ClosePopupIfAlive(POPUP::COMMON_STRICT);
+}

@@ -1,0 +1,169 @@
+// Start-up and account requests: "start_first", "start", "change_name", and
+// the server's device-mismatch answer.
+#include "server/ZULambdaAPI.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <spdlog/spdlog.h>
+
+#include "data/Formula.h"
+#include "data/SystemLanguage.h"
+#include "data/ZUDataManager.h"
+#include "engine/App.h"
+#include "engine/Application.h"
+#include "engine/Text.h"
+#include "server/ZUReplyDecoder.h"
+#include "shell/PopupManager.h"
+#include "shell/RichText.h"
+#include "state/ZULocalUser.h"
+
+namespace {
+
+namespace js = engine::json;
+
+// The n-th dot-separated part of the app's version as an integer, 0 when
+// there is none ("1.4.7": part 1 is 4).
+int VersionPart(size_t n)
+{
+    const std::string& version = engine::app().application().version();
+    size_t begin = 0;
+    for (size_t i = 0; i < n; ++i) {
+        begin = version.find('.', begin);
+        if (begin == std::string::npos)
+            return 0;
+        ++begin;
+    }
+    int value = 0;
+    std::from_chars(version.data() + begin, version.data() + version.size(), value);
+    return value;
+}
+
+int64_t UtcSeconds() { return static_cast<int64_t>(std::floor(Formula::GetUnixTimeStampUTC())); }
+
+engine::Value TextNote(const engine::ValueMap& extra)
+{
+    engine::ValueMap note{{"req", std::string("2")}};
+    note.insert(note.end(), extra.begin(), extra.end());
+    return engine::Value(std::move(note));
+}
+
+} // namespace
+
+std::string ZULambdaAPI::GetDeviceId() const { return engine::app().application().device_id(); }
+
+void ZULambdaAPI::CallStartFirst()
+{
+    ZULocalUser& user = ZULocalUser::Instance();
+    Json req = Json::object();
+    req["method"] = "start_first";
+    req["utc"] = UtcSeconds();
+    req["uid"] = user.GetUserId();
+    req["platform"] = "android";
+    req["did"] = GetDeviceId();
+    if (user.GetPlaformId().empty())
+        req["platform_id"] = nullptr;
+    else
+        req["platform_id"] = user.GetPlaformId();
+    req["major_ver"] = VersionPart(1);
+    req["minor_ver"] = VersionPart(2);
+    const SystemLanguage language = SystemLanguageFromName(engine::app().application().system_language());
+    req["nation"] = std::string(ZUDataManager::Instance().GetNationCode(language));
+    RequestLambaStart(AWS_FUNC_START, req.dump());
+}
+
+void ZULambdaAPI::OnStartFirstComplete(const platform::InvokeResult& result)
+{
+    --_countLoading;
+    if (_countLoading < 0)
+        _countLoading = 0;
+    _isWaitingResponse = false;
+
+    engine::ValueMap extra;
+    if (!result.ok) {
+        spdlog::warn("ZULambdaAPI: start-up request failed: {}", result.error);
+        extra.push_back({"errorCode", std::string("2")});
+    } else if (ZUReplyDecoder::Result decoded = ZUReplyDecoder::Decode(result.payload); !decoded.dict) {
+        spdlog::error(" Exception: {} newRes :{}", decoded.error, js::redact_json(result.payload));
+        extra.push_back({"errorCode", std::string("1")});
+        extra.push_back({"errorMsg", decoded.error});
+    } else if (const Json& dict = *decoded.dict; !js::has(dict, "result") || js::get_int(dict, "result") != 1) {
+        extra.push_back({"errorCode", std::string("2")});
+    } else {
+        ZULocalUser& user = ZULocalUser::Instance();
+        if (js::has(dict, "regist")) {
+            user.SetUserId(js::get_text(dict, "uid"));
+            user.SetName(js::get_text(dict, "nickname"));
+            user.SetIsSynchServer();
+            user.SetDumDia(0);
+            user.AssignToken(TOKEN::DIAMOND, ZUDouble(js::get_int(dict, "server_dia")), false);
+            user.SaveMB();
+        }
+        if (js::has(dict, "diff_utc"))
+            ZULocalUser::SetDiffUTC(js::get_int(dict, "diff_utc"));
+        if (js::has(dict, "synch")) {
+            user.SetShopInfos(js::get_int(dict, "t_shop_m"), js::get_int(dict, "rtime_shop_m"),
+                              js::get_int(dict, "t_shop_r"), js::get_int(dict, "rtime_shop_r"));
+            user.SetIsSynchServer();
+        }
+        if (js::has(dict, "server_dia")) {
+            if (js::has(dict, "reset_dum_dia"))
+                user.SetDumDia(0);
+            user.AssignToken(TOKEN::DIAMOND, ZUDouble(js::get_int(dict, "server_dia") + user.GetDumDia()), false);
+        }
+        if (js::has(dict, "update_must") && js::get_bool(dict, "update_must"))
+            extra.push_back({"update_must", std::string("1")});
+        if (js::has(dict, "update_need") && js::get_bool(dict, "update_need"))
+            extra.push_back({"update_need", std::string("1")});
+    }
+    NotifyRequest(ZU_REQUEST::START_FIRST, TextNote(extra));
+    SendNextQueued();
+}
+
+bool ZULambdaAPI::CallStartStart()
+{
+    Json req = NewRequest("start");
+    req["did"] = GetDeviceId();
+    req["pre_check"] = 1;
+    req["major_ver"] = VersionPart(1);
+    req["minor_ver"] = VersionPart(2);
+    req["platform"] = "android";
+    return CallLambda(AWS_FUNC_START, req.dump());
+}
+
+bool ZULambdaAPI::CallStartChangeName(const std::string& nickname)
+{
+    Json req = NewRequest("change_name");
+    req["nickname"] = nickname;
+    return CallLambda(AWS_FUNC_START, req.dump());
+}
+
+void ZULambdaAPI::ResponseStartStart(const Json& dict)
+{
+    // The league standing ("has_pvp_info", "ground", "rating") and the
+    // mailbox ("msgs", "isRewardLeague") are taken over by the PVP and mail
+    // controllers, which read them from this reply once they exist.
+    (void)dict;
+    ZULocalUser::Instance().SaveMB();
+}
+
+void ZULambdaAPI::ResponseChangeName(const Json& dict)
+{
+    const int code = js::get_int(dict, "result");
+    // A refused name leaves the current one: only an accepted name is stored.
+    if (code == 1) {
+        ZULocalUser& user = ZULocalUser::Instance();
+        user.SetName(js::get_text(dict, "nickname"));
+        user.SaveMB();
+    }
+    NotifyRequest(ZU_REQUEST::CHANGE_NAME, engine::Value(engine::ValueMap{{"req", int32_t{3}}, {"code", code}}));
+}
+
+void ZULambdaAPI::ResponseNotMatchingDeviceId(const Json& dict)
+{
+    // The model is server text shown inside a label: no markup from it.
+    if (PopupManager* pm = PopupManager::Instance())
+        pm->Show(POPUP::NOT_MATCHING_DEVICE, 0, engine::Value(RichText::EscapeRichText(js::get_text(dict, "dmodel"))));
+}
