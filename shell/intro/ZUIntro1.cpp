@@ -1,0 +1,5 @@
+#include "shell/intro/ZUIntro1.h"
+
+#include "shell/ZUSceneLoader.h"
+
+void ZUIntro1::Next(ZUSceneLoader& sl) { sl.DoIntro2(); }

@@ -1,0 +1,31 @@
+// Scene 1, "UI10": the main scene: the UI root "IdleGameUI" with the main
+// screen (header, tabs, panels), the value-change hub, the popup and overlay
+// layers with the PopupManager in front, and the battle controller's place
+// (an empty object until the battle core fills it).
+#include "engine/Objects.h"
+#include "engine/ui/Canvas.h"
+#include "server/ZULambdaAPI.h"
+#include "shell/PopupManager.h"
+#include "shell/ZUValueChangeDetector.h"
+#include "shell/main/MainScreenBuilder.h"
+#include "shell/scenes/GameScenes.h"
+
+namespace GameScenes {
+
+void BuildMainScene()
+{
+    // Kept from the first scene; made here only when this scene is loaded
+    // directly (tools, tests).
+    if (!engine::find_first<ZULambdaAPI>())
+        engine::create_object("ZULambdaAPI").add_component<ZULambdaAPI>();
+
+    engine::GameObject& ui = engine::create_object(UI_ROOT);
+    ui.add_component<engine::Canvas>();
+    engine::create_object("ZUGameController");
+    engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
+    BuildMainScreen(ui);
+    // Last: the popup and overlay layers lie in front of the screens.
+    PopupManager::Create(ui);
+}
+
+} // namespace GameScenes
