@@ -10,7 +10,9 @@
 #include "engine/Time.h"
 #include "shell/IBannerAd.h"
 #include "shell/PopupManager.h"
+#include "data/ZUDataManager.h"
 #include "shell/screens/PopupCommon.h"
+#include "shell/screens/PopupCommonWithString.h"
 #include "state/ZULocalUser.h"
 
 namespace {
@@ -50,8 +52,29 @@ void LocalUserLifeCycle::ShowSaveFailed()
                  static_cast<int32_t>(PopupCommon::DESC::FAIL_SAVE));
 }
 
+void LocalUserLifeCycle::AskAboutUnreadableSave()
+{
+    ZULocalUser* user = game_object().get<ZULocalUser>();
+    PopupManager* pm = PopupManager::Instance();
+    if (!user || !pm || !user->IsSaveHeldAfterFailedLoad())
+        return;
+    m_askedAboutUnreadableSave = true;
+    engine::Ref<ZULocalUser> keep = user;
+    pm->Show(POPUP::COMMON_WITH_STRING, static_cast<uint32_t>(PopupCommonWithString::TYPE::YES_NO),
+             ZUDataManager::Instance().GetLocalizedString("uiSaveUnreadable"), [keep] {
+                 if (ZULocalUser* u = keep.get()) {
+                     u->ConfirmNewPlayerAfterFailedLoad();
+                     u->SaveMB();
+                 }
+                 if (PopupManager* p = PopupManager::Instance())
+                     p->CloseLastPopup();
+             });
+}
+
 void LocalUserLifeCycle::update()
 {
+    if (!m_askedAboutUnreadableSave && engine::app().scenes().active_index() == ZULocalUser::MAIN_SCENE_INDEX)
+        AskAboutUnreadableSave();
     elapsedTimeKey += engine::delta_time();
     if (!engine::app().input().back_held() || elapsedTimeKey < DELAY_KEY_PRESS)
         return;

@@ -16,6 +16,11 @@
 //
 // Pause: the game saves (ZULocalUser::SaveMB); resuming saves nothing.
 // A failed save shows the common popup with message FAIL_SAVE.
+//
+// A stored save that could not be read was kept aside and saving is held
+// (ZULocalUser::IsSaveHeldAfterFailedLoad). On reaching the main scene the
+// player is asked once per run: starting over releases saving; declining
+// keeps it held, so the unreadable save is never replaced unasked.
 #include "engine/Component.h"
 
 class LocalUserLifeCycle : public engine::Component {
@@ -37,6 +42,8 @@ protected:
 private:
     void OnBackKey();
     static void ShowSaveFailed();
+    void AskAboutUnreadableSave();
 
     float elapsedTimeKey = 0.0f;
+    bool m_askedAboutUnreadableSave = false;
 };

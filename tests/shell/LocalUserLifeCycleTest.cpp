@@ -200,3 +200,64 @@ TEST_F(LocalUserLifeCycleTest, TheRepeatDelayRunsOnGameTime)
 
 } // namespace
 } // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+// The stored save cannot be read: the game must ask before it ever writes
+// over it.
+class UnreadableSaveTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        h->app().prefs().set_string("dat100", "not a save at all");
+        LocalUserLifeCycle::Attach();
+        live = std::make_shared<ZUSaveLiveState>();
+        SAVELOAD_100::SetLiveState(live);
+        h->step();
+    }
+    void TearDown() override
+    {
+        live.reset();
+        ShellFixture::TearDown();
+    }
+    engine::GameObject* Question() { return pm().FindShowedPopup(POPUP::COMMON_WITH_STRING); }
+
+    std::shared_ptr<ZUSaveLiveState> live;
+};
+
+TEST_F(UnreadableSaveTest, ThePlayerIsAskedAndNothingIsWrittenUntilTheyAgree)
+{
+    ZULocalUser& user = ZULocalUser::Instance();
+    ASSERT_TRUE(user.IsSaveHeldAfterFailedLoad());
+    ASSERT_NE(Question(), nullptr) << "asked on reaching the main scene";
+    EXPECT_EQ(pm().GetLastPopup(), Question());
+
+    EXPECT_FALSE(user.SaveMB());
+    EXPECT_EQ(h->app().prefs().get_string("dat100"), "not a save at all");
+
+    ASSERT_TRUE(h->click(Question()->path() + "/Panel/BtnConfirm")) << h->last_error();
+    h->step();
+    EXPECT_FALSE(user.IsSaveHeldAfterFailedLoad());
+    EXPECT_NE(h->app().prefs().get_string("dat100"), "not a save at all") << "the new game is saved";
+    EXPECT_FALSE(pm().IsPopup());
+}
+
+TEST_F(UnreadableSaveTest, DecliningKeepsTheSaveHeldAndAsksOncePerRun)
+{
+    ASSERT_NE(Question(), nullptr);
+    ASSERT_TRUE(h->click(Question()->path() + "/Panel/BtnCancel")) << h->last_error();
+    h->step();
+    EXPECT_TRUE(ZULocalUser::Instance().IsSaveHeldAfterFailedLoad());
+    EXPECT_FALSE(ZULocalUser::Instance().SaveMB());
+    EXPECT_EQ(h->app().prefs().get_string("dat100"), "not a save at all");
+
+    ASSERT_TRUE(h->load_scene("Start"));
+    ASSERT_TRUE(h->load_scene("UI10"));
+    h->step();
+    EXPECT_EQ(Question(), nullptr) << "not asked again in the same run";
+}
+
+} // namespace
+} // namespace shell_test
