@@ -1,18 +1,166 @@
-// The game's entry point. For now it only reports its version; the start-up
-// scene and the presenter hook in here as they are built.
+// The game's entry point: parses the arguments, makes the App, then runs it
+// in a window (SDL2 presenter) when a display is there, or headless.
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include <spdlog/spdlog.h>
 
 #include "app/Version.h"
+#include "engine/App.h"
+#include "engine/Application.h"
+#include "engine/DataResources.h"
+#include "shell/scenes/GameStart.h"
+#if ZU_HAVE_SDL
+#include "engine/sdl/Offscreen.h"
+#include "engine/sdl/PngWriter.h"
+#include "engine/sdl/Presenter.h"
+#endif
+
+namespace {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    long frames = 0;
+    std::string screenshot;
+    std::string data_dir;
+    std::string content_dir;
+    std::string backend;
+};
+
+constexpr const char* kUsage =
+    "usage: zugame [--headless] [--frames N] [--screenshot FILE.png]\n"
+    "              [--data-dir DIR] [--content-dir DIR] [--backend URL]\n"
+    "  --headless         no window, even with a display\n"
+    "  --frames N         stop after N frames (default: run until the game quits)\n"
+    "  --screenshot FILE  write the last frame as PNG (default 1 frame)\n"
+    "  --data-dir DIR     preference store and device id (default ~/.local/share/zugame)\n"
+    "  --content-dir DIR  built content (default: the build's content folder)\n"
+    "  --backend URL      a zubackend (http://127.0.0.1:PORT; default: in-process)\n";
+
+bool parse(int argc, char** argv, Options& o, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            if (!value(text))
+                return false;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), o.frames);
+            if (ec != std::errc() || end != text.data() + text.size() || o.frames < 0) {
+                error = "--frames needs a whole number of frames, not \"" + text + "\"";
+                return false;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot))
+                return false;
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir))
+                return false;
+        } else if (a == "--content-dir") {
+            if (!value(o.content_dir))
+                return false;
+        } else if (a == "--backend") {
+            if (!value(o.backend))
+                return false;
+        } else {
+            error = "unknown argument \"" + std::string(a) + "\"";
+            return false;
+        }
+    }
+    if (!o.screenshot.empty() && o.frames == 0)
+        o.frames = 1;
+    return true;
+}
+
+// Without a window: fixed 1/60 s steps; paced to real time when there is no end.
+int run_headless(engine::AppConfig config, const Options& o)
+{
+#if ZU_HAVE_SDL
+    if (!o.screenshot.empty()) {
+        engine::sdl::WindowOptions window;
+        config.screen_width = window.width;
+        config.screen_height = window.height;
+    }
+#endif
+    if (o.screenshot.empty()) {
+        const std::optional<long> frames = o.frames == 0 ? std::nullopt : std::optional<long>(o.frames);
+        return GameStart::RunHeadless(config, {o.backend, frames}, [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        });
+    }
+    engine::App app(config);
+    GameStart::Start(app, {o.backend, {}});
+    const double dt = 1.0 / 60.0;
+    for (long frame = 0; app.running() && (o.frames == 0 || frame < o.frames); ++frame) {
+        app.step(dt);
+        if (o.frames == 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(dt));
+    }
+    if (o.screenshot.empty())
+        return 0;
+#if ZU_HAVE_SDL
+    engine::sdl::Offscreen canvas(config.screen_width, config.screen_height);
+    if (canvas.ok() && engine::sdl::PngWriter::write(o.screenshot, canvas.render())) {
+        spdlog::info("screenshot: {}", o.screenshot);
+        return 0;
+    }
+#endif
+    spdlog::error("screenshot \"{}\" could not be written", o.screenshot);
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: zugame [--headless] [--data-dir DIR]\n");
-            return 0;
-        }
+    Options o;
+    std::string error;
+    if (!parse(argc, argv, o, error)) {
+        std::fprintf(stderr, "zugame: %s\n%s", error.c_str(), kUsage);
+        return 2;
     }
-    std::printf("zugame %s\n", ZU_VERSION_TEXT);
-    return 0;
+    if (o.help) {
+        std::printf("zugame %s\n%s", ZU_VERSION_TEXT, kUsage);
+        return 0;
+    }
+    engine::set_content_dir(o.content_dir.empty() ? std::string(ZU_CONTENT_DIR_DEFAULT) : o.content_dir);
+    engine::AppConfig config;
+    config.data_folder = o.data_dir.empty() ? engine::default_data_folder("zugame") : std::filesystem::path(o.data_dir);
+    config.version = ZU_VERSION_TEXT;
+
+#if ZU_HAVE_SDL
+    if (!o.headless && engine::sdl::Presenter::display_present()) {
+        engine::sdl::Presenter window;
+        if (window.open()) {
+            config.screen_width = window.width();
+            config.screen_height = window.height();
+            // Screenshots step a fixed 1/60 s so they show the same frame each run.
+            config.manual_clock = !o.screenshot.empty();
+            engine::App app(config);
+            GameStart::Start(app, {o.backend, {}});
+            return window.run(app, {o.frames, !o.screenshot.empty(), o.screenshot});
+        }
+        spdlog::warn("no window could be opened; running headless");
+    }
+#endif
+    return run_headless(config, o);
 }

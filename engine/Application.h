@@ -42,6 +42,14 @@ public:
 
     int screen_width() const { return m_screenWidth; }
     int screen_height() const { return m_screenHeight; }
+    // The window follows its resizes; sizes below 1 are ignored.
+    void set_screen_size(int width, int height)
+    {
+        if (width > 0 && height > 0) {
+            m_screenWidth = width;
+            m_screenHeight = height;
+        }
+    }
 
     void set_keep_awake(bool on) { m_keepAwake = on; }
     bool keep_awake() const { return m_keepAwake; }

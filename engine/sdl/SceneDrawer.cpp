@@ -1,0 +1,397 @@
+#include "engine/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/App.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/anim/Camera.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SpriteRenderer.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/PictureCache.h"
+#include "engine/sdl/PlaceholderStyle.h"
+#include "engine/sdl/ShapePainter.h"
+#include "engine/sdl/TextRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRaycaster.h"
+
+namespace engine::sdl {
+
+// What a subtree inherits while it is drawn: the clip of the masks above it
+// and the shake offsets of its ancestors (engine pixels).
+struct SceneDrawer::Context {
+    bool clipped = false;
+    Rect clip;
+    Vec2 shake;
+};
+
+namespace {
+
+// Skeletons have no art: a box this size (world units) standing on the object.
+constexpr float kSkeletonWidth = 48.0f;
+constexpr float kSkeletonHeight = 72.0f;
+
+Color multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+struct Placement {
+    SDL_FRect box;     // unrotated, renderer pixels
+    float angle = 0;   // clockwise degrees on screen
+    SDL_FPoint pivot;  // inside the box, pixels from its top-left
+};
+
+// An engine rectangle (y up) in renderer pixels.
+SDL_FRect to_sdl(const Rect& r, float height) { return {r.x0, height - r.y1, r.width(), r.height()}; }
+
+SDL_FPoint rotate(SDL_FPoint p, SDL_FPoint centre, float clockwise_deg)
+{
+    float a = clockwise_deg * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(a), s = std::sin(a);
+    float dx = p.x - centre.x, dy = p.y - centre.y;
+    return {centre.x + dx * c - dy * s, centre.y + dx * s + dy * c};
+}
+
+bool visible(const SDL_FRect& box, float width, float height)
+{
+    return box.x < width && box.y < height && box.x + box.w > 0 && box.y + box.h > 0;
+}
+
+// Rounded like a button, also when the placeholder fills the screen.
+float corner_radius(const SDL_FRect& box)
+{
+    return std::min(std::min(box.w, box.h) * 0.18f, RectLayout::ref(14.0f));
+}
+
+// A text on the object or one of its children (a button's caption) says
+// what the image is better than the sprite's name; the label would only
+// clutter it.
+bool has_caption(const GameObject& o)
+{
+    auto shown = [](const GameObject& g) {
+        auto* t = g.get<Text>();
+        return t && t->is_active_and_enabled() && !t->text().empty();
+    };
+    if (shown(o))
+        return true;
+    for (const GameObject* ch : o.children())
+        if (ch && shown(*ch))
+            return true;
+    return false;
+}
+
+} // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : m_renderer(renderer), m_shapes(std::make_unique<ShapePainter>(renderer)),
+      m_texts(std::make_unique<TextRenderer>(renderer, fonts)), m_pictures(std::make_unique<PictureCache>(renderer))
+{}
+
+SceneDrawer::~SceneDrawer() = default;
+
+void SceneDrawer::draw()
+{
+    Vec2 screen = RectLayout::screen_size();
+    m_height = screen.y;
+    auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipOn = false;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, b(m_background.r), b(m_background.g), b(m_background.b), 255);
+    SDL_RenderClear(m_renderer);
+
+    draw_world();
+    Context root;
+    for (GameObject* r : UIRaycaster::roots_in_draw_order())
+        draw_tree(*r, root);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipOn = false;
+    m_texts->end_frame();
+}
+
+void SceneDrawer::apply_clip(const Context& ctx)
+{
+    if (!ctx.clipped) {
+        if (m_clipOn)
+            SDL_RenderSetClipRect(m_renderer, nullptr);
+        m_clipOn = false;
+        return;
+    }
+    SDL_FRect f = to_sdl(ctx.clip, m_height);
+    int r[4] = {static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                std::max(0, static_cast<int>(std::ceil(f.w))), std::max(0, static_cast<int>(std::ceil(f.h)))};
+    if (m_clipOn && std::equal(r, r + 4, m_clip))
+        return;
+    std::copy(r, r + 4, m_clip);
+    m_clipOn = true;
+    SDL_Rect rect{r[0], r[1], r[2], r[3]};
+    SDL_RenderSetClipRect(m_renderer, &rect);
+}
+
+// ---- battle world ---------------------------------------------------------
+
+void SceneDrawer::draw_world()
+{
+    std::vector<const Camera*> cameras;
+    std::vector<const Component*> items;
+    for (Component* c : app().world().components()) {
+        if (!c || !c->is_active_and_enabled())
+            continue;
+        if (auto* cam = dynamic_cast<const Camera*>(c))
+            cameras.push_back(cam);
+        else if (dynamic_cast<const SpriteRenderer*>(c) || dynamic_cast<const SkeletonAnimation*>(c))
+            items.push_back(c);
+    }
+    if (cameras.empty() || items.empty())
+        return;
+    // Creation order already; far (large z) first, front last.
+    std::vector<std::pair<float, const Component*>> order;
+    order.reserve(items.size());
+    for (const Component* c : items)
+        order.emplace_back(c->game_object().world_position().z, c);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    for (const Camera* cam : cameras) {
+        Context ctx;
+        ctx.clipped = true;
+        ctx.clip = cam->viewport_pixels();
+        apply_clip(ctx);
+        for (const auto& [z, c] : order) {
+            if (auto* s = dynamic_cast<const SpriteRenderer*>(c))
+                draw_sprite(*s, *cam);
+            else if (auto* k = dynamic_cast<const SkeletonAnimation*>(c))
+                draw_skeleton(*k, *cam);
+        }
+    }
+}
+
+namespace {
+
+// Where a world box (centre, size in world units) lands through a camera,
+// shakes of the camera and of the object included.
+SDL_FRect project(const Camera& cam, const GameObject& object, Vec2 centre, Vec2 size, float height)
+{
+    Vec3 cs = tween::shake_offset(cam.game_object());
+    Vec3 os = tween::shake_offset(object);
+    Vec2 p = cam.world_to_screen({centre.x + os.x - cs.x, centre.y + os.y - cs.y});
+    Vec2 q = cam.world_to_screen({centre.x + os.x - cs.x + size.x, centre.y + os.y - cs.y + size.y});
+    float w = std::fabs(q.x - p.x), h = std::fabs(q.y - p.y);
+    return {p.x - w * 0.5f, height - p.y - h * 0.5f, w, h};
+}
+
+} // namespace
+
+void SceneDrawer::draw_sprite(const SpriteRenderer& sprite, const Camera& cam)
+{
+    const std::string& name = sprite.sprite();
+    if (name.empty())
+        return;
+    const GameObject& o = sprite.game_object();
+    Vec3 pos = o.world_position();
+    Vec3 scale = o.world_scale();
+    Vec2 size{sprite.size().x * std::fabs(scale.x), sprite.size().y * std::fabs(scale.y)};
+    SDL_FRect box = project(cam, o, {pos.x, pos.y}, size, m_height);
+    Vec2 screen = RectLayout::screen_size();
+    if (!visible(box, screen.x, screen.y))
+        return;
+    Color base = multiply(PlaceholderStyle::color_for(name), sprite.color());
+    float angle = -(o.world_rotation() + tween::shake_rotation_offset(o));
+    if (angle == 0.0f) {
+        m_shapes->rounded_rect(box, corner_radius(box), base);
+    } else {
+        SDL_FPoint c{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
+        SDL_FPoint q[4] = {rotate({box.x, box.y}, c, angle), rotate({box.x + box.w, box.y}, c, angle),
+                           rotate({box.x + box.w, box.y + box.h}, c, angle),
+                           rotate({box.x, box.y + box.h}, c, angle)};
+        m_shapes->quad(q, base);
+    }
+    if (box.h >= 14.0f && box.w >= 18.0f) {
+        TextStyle st;
+        st.best_fit = true;
+        st.min_size = 6;
+        st.max_size = std::clamp(static_cast<int>(box.h * 0.3f), 7, 40);
+        st.alignment = TextAnchor::MiddleCenter;
+        st.color = PlaceholderStyle::label_color(base).with_alpha(base.a);
+        m_texts->draw(PlaceholderStyle::label_for(name), st, box, angle, box.w * 0.5f, box.h * 0.5f);
+    }
+}
+
+void SceneDrawer::draw_skeleton(const SkeletonAnimation& skeleton, const Camera& cam)
+{
+    const GameObject& o = skeleton.game_object();
+    Vec3 pos = o.world_position();
+    Vec3 scale = o.world_scale();
+    Vec2 size{kSkeletonWidth * std::fabs(scale.x), kSkeletonHeight * std::fabs(scale.y)};
+    // The feet stand on the object's position.
+    SDL_FRect box = project(cam, o, {pos.x, pos.y + size.y * 0.5f}, size, m_height);
+    Vec2 screen = RectLayout::screen_size();
+    if (!visible(box, screen.x, screen.y))
+        return;
+    std::string name = skeleton.skeleton() ? skeleton.skeleton()->name() : o.name();
+    Color base = multiply(PlaceholderStyle::color_for(name), skeleton.color());
+    m_shapes->rounded_rect(box, std::min(box.w, box.h) * 0.3f, base);
+    std::string label = skeleton.current_name();
+    if (!label.empty() && box.h >= 14.0f) {
+        TextStyle st;
+        st.best_fit = true;
+        st.min_size = 6;
+        st.max_size = std::clamp(static_cast<int>(box.w * 0.3f), 7, 32);
+        st.alignment = TextAnchor::MiddleCenter;
+        st.color = PlaceholderStyle::label_color(base).with_alpha(base.a);
+        m_texts->draw(label, st, box);
+    }
+}
+
+// ---- screens --------------------------------------------------------------
+
+void SceneDrawer::draw_tree(const GameObject& o, const Context& parent)
+{
+    if (!o.active_self() || o.destroyed())
+        return;
+    Context ctx = parent;
+    Vec3 shake = tween::shake_offset(o);
+    ctx.shake.x += shake.x;
+    ctx.shake.y += shake.y;
+
+    bool drew = false;
+    for (size_t i = 0; i < o.component_count(); ++i) {
+        Component* c = o.component(i);
+        if (!c || !c->is_active_and_enabled())
+            continue;
+        if (auto* img = dynamic_cast<const Image*>(c)) {
+            if (!drew)
+                apply_clip(ctx);
+            drew = true;
+            draw_image(*img, ctx);
+        } else if (auto* txt = dynamic_cast<const Text*>(c)) {
+            if (!drew)
+                apply_clip(ctx);
+            drew = true;
+            draw_text(*txt, ctx);
+        }
+    }
+    if (auto* mask = o.get<RectMask>(); mask && mask->is_active_and_enabled()) {
+        Rect r = RectLayout::screen_rect(o);
+        r = {r.x0 + ctx.shake.x, r.y0 + ctx.shake.y, r.x1 + ctx.shake.x, r.y1 + ctx.shake.y};
+        ctx.clip = ctx.clipped ? ctx.clip.intersect(r) : r;
+        ctx.clipped = true;
+    }
+    for (GameObject* ch : o.children())
+        if (ch)
+            draw_tree(*ch, ctx);
+}
+
+namespace {
+
+// The object's rectangle on screen with its rotation about the pivot.
+Placement place(const GameObject& o, Vec2 shake, float height)
+{
+    Rect r = RectLayout::screen_rect(o);
+    r = {r.x0 + shake.x, r.y0 + shake.y, r.x1 + shake.x, r.y1 + shake.y};
+    Placement p;
+    p.box = to_sdl(r, height);
+    const RectData& rd = o.rect();
+    p.pivot = {rd.pivot.x * p.box.w, (1.0f - rd.pivot.y) * p.box.h};
+    p.angle = -(o.world_rotation() + tween::shake_rotation_offset(o));
+    return p;
+}
+
+} // namespace
+
+void SceneDrawer::draw_image(const Image& image, const Context& ctx)
+{
+    const GameObject& o = image.game_object();
+    Color tint = image.color();
+    std::string sprite = image.sprite();
+    if (auto* button = o.get<Button>()) {
+        if (button->transition() == ButtonTransition::ColorTint)
+            tint = multiply(tint, button->current_tint());
+        else if (button->transition() == ButtonTransition::SpriteSwap && !button->current_sprite().empty())
+            sprite = button->current_sprite();
+    }
+    if (tint.a <= 0.0f)
+        return;
+    Placement p = place(o, ctx.shake, m_height);
+    Vec2 screen = RectLayout::screen_size();
+    if (p.box.w <= 0.0f || p.box.h <= 0.0f)
+        return;
+    if (p.angle == 0.0f && !visible(p.box, screen.x, screen.y))
+        return;
+    const float fill = image.fill_amount();
+    SDL_FPoint c{p.box.x + p.pivot.x, p.box.y + p.pivot.y};
+    SDL_FPoint quad[4] = {rotate({p.box.x, p.box.y}, c, p.angle),
+                          rotate({p.box.x + p.box.w, p.box.y}, c, p.angle),
+                          rotate({p.box.x + p.box.w, p.box.y + p.box.h}, c, p.angle),
+                          rotate({p.box.x, p.box.y + p.box.h}, c, p.angle)};
+
+    if (sprite.empty()) {
+        if (fill < 1.0f)
+            m_shapes->radial(p.box, fill, tint);
+        else if (p.angle != 0.0f)
+            m_shapes->quad(quad, tint);
+        else
+            m_shapes->rect(p.box, tint);
+        return;
+    }
+    if (image.picture() && fill >= 1.0f)
+        if (SDL_Texture* t = m_pictures->texture(sprite, image.picture())) {
+            auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+            SDL_SetTextureColorMod(t, b(tint.r), b(tint.g), b(tint.b));
+            SDL_SetTextureAlphaMod(t, b(tint.a));
+            SDL_RenderCopyExF(m_renderer, t, nullptr, &p.box, p.angle, &p.pivot, SDL_FLIP_NONE);
+            return;
+        }
+
+    Color base = multiply(PlaceholderStyle::color_for(sprite), tint);
+    if (fill < 1.0f) {
+        // Gauges and cooldowns: the swept part only, no label.
+        m_shapes->radial(p.box, fill, base);
+        return;
+    }
+    if (p.angle != 0.0f)
+        m_shapes->quad(quad, base);
+    else
+        m_shapes->rounded_rect(p.box, corner_radius(p.box), base);
+    if (p.box.h >= 14.0f && p.box.w >= 18.0f && !has_caption(o)) {
+        TextStyle st;
+        st.best_fit = true;
+        st.min_size = 6;
+        st.max_size = std::clamp(static_cast<int>(p.box.h * 0.3f), 7, 40);
+        st.alignment = TextAnchor::MiddleCenter;
+        st.color = PlaceholderStyle::label_color(base).with_alpha(base.a);
+        st.language = app().application().system_language();
+        m_texts->draw(PlaceholderStyle::label_for(sprite), st, p.box, p.angle, p.pivot.x, p.pivot.y);
+    }
+}
+
+void SceneDrawer::draw_text(const Text& text, const Context& ctx)
+{
+    if (text.text().empty() || text.color().a <= 0.0f)
+        return;
+    const GameObject& o = text.game_object();
+    Placement p = place(o, ctx.shake, m_height);
+    // Texts scale with their object, like everything else on the screen.
+    float s = std::fabs(o.world_scale().y);
+    auto scaled = [s](int size) { return std::max(1, static_cast<int>(size * s)); };
+    TextStyle st;
+    st.font_size = scaled(text.font_size());
+    st.best_fit = text.best_fit();
+    st.min_size = scaled(text.min_size());
+    st.max_size = scaled(text.max_size());
+    st.alignment = text.alignment();
+    st.color = text.color();
+    st.language = app().application().system_language();
+    m_texts->draw(text.text(), st, p.box, p.angle, p.pivot.x, p.pivot.y);
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,235 @@
+#include "DrawingSupport.h"
+
+#include "engine/anim/Camera.h"
+#include "engine/anim/SpriteRenderer.h"
+#include "engine/sdl/PlaceholderStyle.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+
+using engine::Color;
+using engine::Image;
+using engine::sdl::PlaceholderStyle;
+using sdltest::near;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+} // namespace
+
+class SceneDrawerTest : public sdltest::DrawingTest {};
+
+TEST_F(SceneDrawerTest, ImagesDrawTheirTintOrANamedPlaceholder)
+{
+    h.build([&] {
+        auto& c = make_canvas();
+        box(c, "Plain", {40, 40}, {40, 40}).add_component<Image>().set_color(kBlue);
+        // Under 14 px high: no label, so the whole body shows the colour.
+        auto& sprite = box(c, "Sprite", {150, 40}, {60, 12}).add_component<Image>();
+        sprite.set_sprite("icons/icon_gold");
+        auto& tinted = box(c, "Tinted", {150, 100}, {60, 12}).add_component<Image>();
+        tinted.set_sprite("icons/icon_gold");
+        tinted.set_color({0.5f, 0.5f, 0.5f, 1.0f});
+        box(c, "Hidden", {40, 120}, {40, 40}).add_component<Image>().set_color(kRed.with_alpha(0.0f));
+    });
+    auto f = frame();
+    EXPECT_TRUE(near(f.at_engine(40, 40), kBlue));
+    Color gold = PlaceholderStyle::color_for("icons/icon_gold");
+    EXPECT_TRUE(near(f.at_engine(150, 40), gold));
+    EXPECT_TRUE(near(f.at_engine(150, 100), {gold.r * 0.5f, gold.g * 0.5f, gold.b * 0.5f, 1}));
+    EXPECT_EQ(sdltest::lit(f, 20, 100, 60, 140), 0) << "alpha 0 draws nothing";
+    // Rounded corners: the very corner pixel of the placeholder stays background.
+    EXPECT_TRUE(sdltest::dark(f.at_engine(120, 34)));
+}
+
+TEST_F(SceneDrawerTest, LaterSiblingsAndHigherSortOrdersLieOnTop)
+{
+    h.build([&] {
+        auto& top = make_canvas(5); // made first, but sorts above
+        box(top, "Overlay", {200, 200}, {30, 30}).add_component<Image>().set_color(kGreen);
+        auto& c = make_canvas(0);
+        box(c, "Under", {50, 50}, {40, 40}).add_component<Image>().set_color(kRed);
+        box(c, "Over", {60, 60}, {40, 40}).add_component<Image>().set_color(kBlue);
+        box(c, "Behind", {200, 200}, {60, 60}).add_component<Image>().set_color(kRed);
+    });
+    auto f = frame();
+    EXPECT_TRUE(near(f.at_engine(35, 35), kRed));
+    EXPECT_TRUE(near(f.at_engine(55, 55), kBlue));
+    EXPECT_TRUE(near(f.at_engine(200, 200), kGreen));
+    EXPECT_TRUE(near(f.at_engine(178, 178), kRed));
+
+    // Making a sibling last brings it to the front.
+    h.find("Canvas/Under")->set_as_last_sibling();
+    f = frame();
+    EXPECT_TRUE(near(f.at_engine(55, 55), kRed));
+}
+
+TEST_F(SceneDrawerTest, InactiveObjectsAndDisabledImagesAreNotDrawn)
+{
+    h.build([&] {
+        auto& c = make_canvas();
+        auto& parent = box(c, "Parent", {60, 60}, {80, 80});
+        box(parent, "Child", {40, 40}, {20, 20}).add_component<Image>().set_color(kRed);
+        box(c, "Off", {180, 60}, {20, 20}).add_component<Image>().set_color(kRed);
+    });
+    h.find("Canvas/Parent")->set_active(false);
+    h.find("Canvas/Off")->get<Image>()->set_enabled(false);
+    auto f = frame();
+    EXPECT_EQ(sdltest::lit(f, 0, 0, 240, 320), 0);
+}
+
+TEST_F(SceneDrawerTest, RectMaskClipsEverythingBelowIt)
+{
+    h.build([&] {
+        auto& c = make_canvas();
+        auto& view = box(c, "View", {60, 60}, {40, 40});
+        view.add_component<engine::RectMask>();
+        // Twice the mask's size, centred on it.
+        box(view, "Content", {20, 20}, {80, 80}).add_component<Image>().set_color(kGreen);
+    });
+    auto f = frame();
+    EXPECT_TRUE(near(f.at_engine(60, 60), kGreen));
+    EXPECT_TRUE(near(f.at_engine(41, 41), kGreen));
+    EXPECT_TRUE(sdltest::dark(f.at_engine(38, 60)));
+    EXPECT_TRUE(sdltest::dark(f.at_engine(60, 82)));
+    EXPECT_EQ(sdltest::lit(f, 0, 0, 240, 320), 40 * 40);
+}
+
+TEST_F(SceneDrawerTest, RadialFillSweepsClockwiseFromTheTop)
+{
+    h.build([&] {
+        auto& c = make_canvas();
+        auto& img = box(c, "Cooldown", {120, 160}, {100, 100}).add_component<Image>();
+        img.set_color(kGreen);
+        img.set_fill_amount(0.25f);
+    });
+    auto f = frame();
+    // A quarter from 12 o'clock clockwise is the top-right quadrant.
+    EXPECT_TRUE(near(f.at_engine(150, 190), kGreen));
+    EXPECT_TRUE(sdltest::dark(f.at_engine(90, 190)));
+    EXPECT_TRUE(sdltest::dark(f.at_engine(150, 130)));
+    EXPECT_TRUE(sdltest::dark(f.at_engine(90, 130)));
+    int quarter = sdltest::lit(f, 70, 110, 170, 210);
+    EXPECT_NEAR(quarter, 2500, 150);
+
+    h.find("Canvas/Cooldown")->get<Image>()->set_fill_amount(0.625f);
+    f = frame();
+    EXPECT_NEAR(sdltest::lit(f, 70, 110, 170, 210), 6250, 250);
+    EXPECT_TRUE(near(f.at_engine(100, 120), kGreen)) << "past 6 o'clock the sweep enters the lower left";
+    EXPECT_TRUE(sdltest::dark(f.at_engine(75, 175)));
+}
+
+TEST_F(SceneDrawerTest, ButtonTintShowsTheDisabledState)
+{
+    engine::Button* button = nullptr;
+    h.build([&] {
+        auto& c = make_canvas();
+        auto& o = box(c, "Btn", {60, 60}, {40, 40});
+        o.add_component<Image>().set_color(Color::white());
+        button = &o.add_component<engine::Button>();
+    });
+    auto f = frame();
+    EXPECT_TRUE(near(f.at_engine(60, 60), Color::white()));
+    button->set_interactable(false);
+    f = frame();
+    // 0.78 grey at alpha 0.5 over black.
+    EXPECT_TRUE(near(f.at_engine(60, 60), {0.39f, 0.39f, 0.39f, 1}, 4));
+}
+
+TEST_F(SceneDrawerTest, UiShakeMovesTheDrawingNotTheLayout)
+{
+    h.build([&] {
+        auto& c = make_canvas();
+        box(c, "Shaken", {60, 60}, {20, 20}).add_component<Image>().set_color(kRed);
+    });
+    engine::tween::shake_position(*h.find("Canvas/Shaken"), {30, 30, 0}, 10.0f);
+    bool moved = false;
+    for (int i = 0; i < 10 && !moved; ++i) {
+        auto f = frame();
+        moved = !near(f.at_engine(60, 60), kRed) || sdltest::lit(f, 0, 0, 240, 320) != 400 ||
+                !near(f.at_engine(51, 51), kRed) || !near(f.at_engine(69, 69), kRed);
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(engine::RectLayout::screen_rect(*h.find("Canvas/Shaken")).x0, 50.0f);
+}
+
+// ---- battle world ----------------------------------------------------------
+
+class WorldDrawingTest : public sdltest::DrawingTest {
+protected:
+    // A camera over the top half of the screen, one world unit per pixel.
+    engine::Camera& make_camera()
+    {
+        auto& o = engine::create_object("Camera_main");
+        o.set_tag(engine::Camera::kMainTag);
+        o.set_local_position({100, 50, -500});
+        auto& cam = o.add_component<engine::Camera>();
+        cam.set_viewport({0.0f, 0.5f, 1.0f, 1.0f});
+        cam.set_orthographic_size(80); // 160 px high viewport
+        return cam;
+    }
+    engine::SpriteRenderer& sprite(const char* name, engine::Vec3 at, engine::Vec2 size = {20, 20})
+    {
+        auto& o = engine::create_object(name);
+        o.set_local_position(at);
+        auto& s = o.add_component<engine::SpriteRenderer>();
+        s.set_sprite(name);
+        s.set_size(size);
+        return s;
+    }
+};
+
+TEST_F(WorldDrawingTest, SpritesLandWhereTheCameraProjectsThem)
+{
+    engine::Camera* cam = nullptr;
+    h.build([&] {
+        cam = &make_camera();
+        sprite("a", {60, 30, 0}, {10, 10});
+    });
+    auto f = frame();
+    engine::Vec2 p = cam->world_to_screen({60, 30});
+    Color a = PlaceholderStyle::color_for("a");
+    EXPECT_TRUE(near(f.at_engine(int(p.x), int(p.y)), a));
+    EXPECT_EQ(sdltest::count(f, 0, 0, 240, 320, [&](auto px) { return near(px, a); }),
+              sdltest::count(f, int(p.x) - 5, int(p.y) - 5, int(p.x) + 5, int(p.y) + 5,
+                             [&](auto px) { return near(px, a); }));
+}
+
+TEST_F(WorldDrawingTest, SmallerDepthLiesInFrontWhateverTheCreationOrder)
+{
+    h.build([&] {
+        make_camera();
+        // 16 px: too small for labels, so the bodies show their colours.
+        sprite("front", {100, 50, -1}, {16, 16});
+        sprite("back", {105, 55, 3}, {16, 16});
+        sprite("tie_first", {160, 50, 0}, {16, 16});
+        sprite("tie_second", {165, 55, 0}, {16, 16});
+    });
+    engine::Camera* cam = engine::Camera::main();
+    auto f = frame();
+    engine::Vec2 overlap = cam->world_to_screen({103, 53});
+    EXPECT_TRUE(near(f.at_engine(int(overlap.x), int(overlap.y)), PlaceholderStyle::color_for("front")));
+    engine::Vec2 tie = cam->world_to_screen({163, 53});
+    EXPECT_TRUE(near(f.at_engine(int(tie.x), int(tie.y)), PlaceholderStyle::color_for("tie_second")))
+        << "equal depth: the later one is drawn last";
+}
+
+TEST_F(WorldDrawingTest, TheWorldStaysInsideTheViewportAndUnderTheUi)
+{
+    h.build([&] {
+        make_camera();
+        // Large enough to spill below the viewport's lower edge (y 160).
+        sprite("big", {100, 50, 0}, {100, 200});
+        auto& c = make_canvas();
+        box(c, "Hud", {120, 200}, {20, 20}).add_component<Image>().set_color(kGreen);
+    });
+    auto f = frame();
+    Color big = PlaceholderStyle::color_for("big");
+    EXPECT_TRUE(near(f.at_engine(120, 170), big));
+    EXPECT_TRUE(sdltest::dark(f.at_engine(120, 150)));
+    EXPECT_TRUE(near(f.at_engine(120, 200), kGreen));
+}
