@@ -15,6 +15,7 @@
 #include "engine/Application.h"
 #include "engine/DataResources.h"
 #include "shell/scenes/GameStart.h"
+#include "shell/scenes/StartupTrace.h"
 #if ZU_HAVE_SDL
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/PngWriter.h"
@@ -157,6 +158,8 @@ int main(int argc, char** argv)
             config.manual_clock = !o.screenshot.empty();
             engine::App app(config);
             GameStart::Start(app, {o.backend, {}});
+            // The same account of the start-up as headless runs, in the log.
+            StartupTrace::Attach(app, [](const std::string& line) { spdlog::info("{}", line); });
             return window.run(app, {o.frames, !o.screenshot.empty(), o.screenshot});
         }
         spdlog::warn("no window could be opened; running headless");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -94,7 +95,9 @@ TEST(Screenshot, BadArgumentsAreRefused)
     EXPECT_NE(read_text(log).find("unknown argument"), std::string::npos);
 }
 
-TEST(Screenshot, WindowUnderADisplayWritesAPicture)
+// The command that gives zugame a display: none when there is one, else
+// xvfb-run; empty optional when the test cannot run here.
+static std::optional<std::string> display_prefix(std::string& skip_reason)
 {
     std::string prefix;
     if (env_set("DISPLAY") || env_set("WAYLAND_DISPLAY")) {
@@ -102,14 +105,30 @@ TEST(Screenshot, WindowUnderADisplayWritesAPicture)
     } else if (on_path("xvfb-run")) {
         prefix = "xvfb-run -a -s '-screen 0 1280x1024x24' ";
     } else if (env_set("CI") && std::string(std::getenv("CI")) == "true") {
-        FAIL() << "CI needs a display for this test: install xvfb (scripts/install-deps)";
+        skip_reason = "CI needs a display for this test: install xvfb (scripts/install-deps)";
+        return std::nullopt;
     } else {
-        GTEST_SKIP() << "no display and no xvfb-run";
+        skip_reason = "no display and no xvfb-run";
+        return std::nullopt;
     }
     // SDL's X11 video (D-Bus, input method) leaves about 1 KB allocated at
     // exit even in a five-line SDL program; leak checking of our own code is
     // done by the headless run and the drawing tests.
-    prefix = "ASAN_OPTIONS=detect_leaks=0 " + prefix;
+    return "ASAN_OPTIONS=detect_leaks=0 " + prefix;
+}
+
+static bool in_ci() { return env_set("CI") && std::string(std::getenv("CI")) == "true"; }
+
+TEST(Screenshot, WindowUnderADisplayWritesAPicture)
+{
+    std::string why;
+    const auto display = display_prefix(why);
+    if (!display) {
+        if (in_ci())
+            FAIL() << why;
+        GTEST_SKIP() << why;
+    }
+    const std::string prefix = *display;
     engine::testing::TempDir dir;
     auto png = dir.path() / "window.png";
     auto log = dir.path() / "log.txt";
@@ -119,5 +138,33 @@ TEST(Screenshot, WindowUnderADisplayWritesAPicture)
         << read_text(log);
     // It really was a window, not the headless fallback.
     EXPECT_NE(read_text(log).find("window: 540 x 960"), std::string::npos) << read_text(log);
+    expect_a_real_picture(sdltest::read_png(png.string()));
+}
+
+// A returning player (intro seen) opens the game in a window and lands in
+// the main scene, drawn.
+TEST(Screenshot, WindowReachesTheMainScene)
+{
+    std::string why;
+    const auto display = display_prefix(why);
+    if (!display) {
+        if (in_ci())
+            FAIL() << why;
+        GTEST_SKIP() << why;
+    }
+    engine::testing::TempDir dir;
+    const auto data = dir.path() / "data";
+    const auto first = dir.path() / "first.txt";
+    ASSERT_EQ(run_game("", "--headless --data-dir " + quoted(data), first), 0) << read_text(first);
+    ASSERT_NE(read_text(first).find("scene 1 UI10"), std::string::npos) << read_text(first);
+
+    const auto png = dir.path() / "main.png";
+    const auto log = dir.path() / "log.txt";
+    ASSERT_EQ(run_game(*display, "--frames 240 --screenshot " + quoted(png) + " --data-dir " + quoted(data), log), 0)
+        << read_text(log);
+    const std::string text = read_text(log);
+    EXPECT_NE(text.find("window: 540 x 960"), std::string::npos) << text;
+    EXPECT_NE(text.find("scene 1 UI10"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Intro"), std::string::npos) << "no intro the second time: " << text;
     expect_a_real_picture(sdltest::read_png(png.string()));
 }
