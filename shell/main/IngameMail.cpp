@@ -1,17 +1,5 @@
 #include "shell/main/IngameMail.h"
 
-#include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "shell/PopupManager.h"
+#include "shell/main/PopupButton.h"
 
-void IngameMail::start()
-{
-    auto* button = game_object().get<engine::Button>();
-    if (!button)
-        return;
-    button->on_click.remove_all();
-    button->on_click.add([] {
-        if (PopupManager* pm = PopupManager::Instance())
-            pm->Show(POPUP::MAIL, 0, engine::Value(int32_t{0}));
-    }, engine::Ref<engine::Object>(this));
-}
+void IngameMail::start() { PopupButton::Bind(*this, POPUP::MAIL, 0, engine::Value(int32_t{0})); }
