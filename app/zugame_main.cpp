@@ -32,17 +32,19 @@ struct Options {
     std::string data_dir;
     std::string content_dir;
     std::string backend;
+    bool developer = false;
 };
 
 constexpr const char* kUsage =
     "usage: zugame [--headless] [--frames N] [--screenshot FILE.png]\n"
-    "              [--data-dir DIR] [--content-dir DIR] [--backend URL]\n"
+    "              [--data-dir DIR] [--content-dir DIR] [--backend URL] [--developer]\n"
     "  --headless         no window, even with a display\n"
     "  --frames N         stop after N frames (default: run until the game quits)\n"
     "  --screenshot FILE  write the last frame as PNG (default 1 frame)\n"
     "  --data-dir DIR     preference store and device id (default ~/.local/share/zugame)\n"
     "  --content-dir DIR  built content (default: the build's content folder)\n"
-    "  --backend URL      a zubackend (http://127.0.0.1:PORT; default: in-process)\n";
+    "  --backend URL      a zubackend (http://127.0.0.1:PORT; default: in-process)\n"
+    "  --developer        developer tools in the options menu (the reset entry)\n";
 
 bool parse(int argc, char** argv, Options& o, std::string& error)
 {
@@ -59,6 +61,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error)
         std::string text;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--developer") {
+            o.developer = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
@@ -103,13 +107,13 @@ int run_headless(engine::AppConfig config, const Options& o)
 #endif
     if (o.screenshot.empty()) {
         const std::optional<long> frames = o.frames == 0 ? std::nullopt : std::optional<long>(o.frames);
-        return GameStart::RunHeadless(config, {o.backend, frames}, [](const std::string& line) {
+        return GameStart::RunHeadless(config, {o.backend, frames, o.developer}, [](const std::string& line) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
         });
     }
     engine::App app(config);
-    GameStart::Start(app, {o.backend, {}});
+    GameStart::Start(app, {o.backend, {}, o.developer});
     const double dt = 1.0 / 60.0;
     for (long frame = 0; app.running() && (o.frames == 0 || frame < o.frames); ++frame) {
         app.step(dt);
@@ -157,7 +161,7 @@ int main(int argc, char** argv)
             // Screenshots step a fixed 1/60 s so they show the same frame each run.
             config.manual_clock = !o.screenshot.empty();
             engine::App app(config);
-            GameStart::Start(app, {o.backend, {}});
+            GameStart::Start(app, {o.backend, {}, o.developer});
             // The same account of the start-up as headless runs, in the log.
             StartupTrace::Attach(app, [](const std::string& line) { spdlog::info("{}", line); });
             return window.run(app, {o.frames, !o.screenshot.empty(), o.screenshot});

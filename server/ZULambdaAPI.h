@@ -135,6 +135,29 @@ public:
     bool CallAddDia(int addDia);
     void ResponseAddDia(const Json& dict);
 
+    // ---- Save transfer and rebirth (ZULambdaAPI_Transfer.cpp) -------------------------
+    // "pre_save": a dia reconciliation; its reply tells the screens (PRE_SAVE)
+    // that they may now send the save.
+    bool CallPreSave();
+    // "save": uploads the Base64 save for a transfer code.
+    bool CallSave(const std::string& base64EncrypedData);
+    // "load": the save stored under an ordinary transfer code (no "uid").
+    bool CallLoad(const std::string& code);
+    // "load_rebirth": the save kept under a rebirth code (no "uid").
+    bool CallLoadRebirth(const std::string& code);
+    // "load_used": spends a loaded code and binds the account to this device.
+    bool CallLoadUsed(const std::string& code);
+    // "start_rebirth": the rebirth, confirmed by the server; with isDouble the
+    // server takes 500 dia.
+    void CallStartRebirth(int stage, int reward, bool isDouble, int levBuffMedal, int maxReinforce, int maxLev,
+                          const std::string& base64EncrypedData);
+    void ResponsePreSave(const Json& dict);
+    void ResponseSave(const Json& dict);
+    void ResponseLoad(const Json& dict);
+    void ResponseLoadRebirth(const Json& dict);
+    void ResponseLoadUsed(const Json& dict);
+    void ResponseStartRebirth(const Json& dict);
+
 protected:
     // Becomes the instance and is kept across scene loads; a second one logs
     // and destroys itself.

@@ -2,8 +2,7 @@
 // handlers here as it is built; a reply whose method is not (yet) listed takes
 // the dispatcher's "not in the table" path: ERROR notification and message 47.
 //
-// Still to come with their features: "start_rebirth", "save", "load",
-// "load_rebirth", "load_used", "pre_save" (save transfer); "start_take_msg",
+// Still to come with their features: "start_take_msg",
 // "start_get_msg" (mail); "coupon_use", "coupon_dia" (coupons); the PVP
 // replies; and the dia requests of the collection, economy, dungeon and magic
 // screens ("use_ticket_shop", "userdata_confirm", "rev_minion", "rev_relic",
@@ -35,6 +34,13 @@ const Table& DispatchTable()
         {"startstart", &ZULambdaAPI::ResponseStartStart},
         // Dia.
         {"add_dia", &ZULambdaAPI::ResponseAddDia},
+        // Save transfer and rebirth.
+        {"pre_save", &ZULambdaAPI::ResponsePreSave},
+        {"save", &ZULambdaAPI::ResponseSave},
+        {"load", &ZULambdaAPI::ResponseLoad},
+        {"load_rebirth", &ZULambdaAPI::ResponseLoadRebirth},
+        {"load_used", &ZULambdaAPI::ResponseLoadUsed},
+        {"start_rebirth", &ZULambdaAPI::ResponseStartRebirth},
     };
     return table;
 }

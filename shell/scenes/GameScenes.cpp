@@ -6,6 +6,8 @@
 #include "shell/ShellResources.h"
 #include "shell/fx/FxPopups.h"
 #include "shell/intro/IntroScreens.h"
+#include "shell/options/OptionScreens.h"
+#include "shell/transfer/TransferScreens.h"
 #include "shell/startup/StartupScreens.h"
 
 namespace GameScenes {
@@ -20,6 +22,8 @@ void Register(engine::App& app)
     FxPopups::Register(resources);
     IntroScreens::Register(resources);
     StartupScreens::Register(resources);
+    OptionScreens::Register(resources);
+    TransferScreens::Register(resources);
     PopupPlaceholder::RegisterMissing(resources);
 }
 

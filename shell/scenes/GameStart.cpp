@@ -11,6 +11,7 @@
 #include "server/ZUBackendConnection.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/intro/ZUIntroPage.h"
+#include "shell/options/OptionSettings.h"
 #include "shell/scenes/GameScenes.h"
 #include "shell/scenes/StartupTrace.h"
 
@@ -57,6 +58,7 @@ private:
 void Start(engine::App& app, const GameStartOptions& options)
 {
     GameScenes::Register(app);
+    OptionSettings::Current().enableTestReset = options.developerTools;
     ZUBackendOptions backend;
     backend.backendUrl = options.backendUrl;
     backend.dataFolder = app.config().data_folder;

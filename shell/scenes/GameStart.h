@@ -17,6 +17,9 @@ struct GameStartOptions {
     // Headless: run exactly this many frames. Without it the run ends a few
     // seconds after "UI10" is reached, or after a bound when it never is.
     std::optional<long> frames;
+    // Developer tools in the options menu (the reset entry); never on in a
+    // player's default run.
+    bool developerTools = false;
 };
 
 namespace GameStart {

@@ -1,0 +1,140 @@
+#include "shell/options/ChangeName.h"
+
+#include <cstdint>
+
+#include "engine/GameObject.h"
+#include "engine/Objects.h"
+#include "engine/Text.h"
+#include "server/ZULambdaAPI.h"
+#include "shell/PopupManager.h"
+#include "shell/screens/ScreenParts.h"
+
+namespace {
+
+constexpr const char* GAME_CONTROLLER_OBJECT = "ZUGameController";
+
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<uint8_t>(s[i]);
+        size_t len = 0;
+        uint32_t cp = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((b >> 5) == 0x6) {
+            len = 2;
+            cp = b & 0x1f;
+        } else if ((b >> 4) == 0xe) {
+            len = 3;
+            cp = b & 0x0f;
+        } else if ((b >> 3) == 0x1e) {
+            len = 4;
+            cp = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > s.size())
+            return false;
+        for (size_t k = 1; k < len; ++k) {
+            const auto c = static_cast<uint8_t>(s[i + k]);
+            if ((c >> 6) != 0x2)
+                return false;
+            cp = (cp << 6) | (c & 0x3f);
+        }
+        const uint32_t minimum = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
+        if (cp < minimum || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+} // namespace
+
+void ChangeName::GoActive()
+{
+    if (_tWarnning)
+        _tWarnning->game_object().set_active(false);
+    if (_btnConfirm) {
+        _btnConfirm->on_click.remove_all();
+        _btnConfirm->on_click.add([this] { ClickConfirm(); }, this);
+    }
+    if (ZULambdaAPI* api = ZULambdaAPI::Instance())
+        api->RegistNotifyRequest(ZU_REQUEST::CHANGE_NAME, &game_object());
+}
+
+const char* ChangeName::CheckName(std::string_view name)
+{
+    if (!IsValidUtf8(name))
+        return "uiInpuNameError";
+    const size_t units = engine::text::utf16_length(name);
+    if (units < MIN_NAME_UNITS || units > MAX_NAME_UNITS)
+        return "uiLenNotAllow";
+    if (engine::text::has_non_bmp(name))
+        return "uiInpuNameError";
+    return nullptr;
+}
+
+void ChangeName::ClickConfirm()
+{
+    _nickname = _ifName ? _ifName->text() : std::string();
+    if (const char* warning = CheckName(_nickname)) {
+        ShowWarning(warning);
+        return;
+    }
+    if (_tWarnning)
+        _tWarnning->game_object().set_active(false);
+    // A request dropped because another awaits its reply changes nothing.
+    if (ZULambdaAPI* api = ZULambdaAPI::Instance())
+        api->CallStartChangeName(_nickname);
+}
+
+void ChangeName::NotifyReq(const engine::Value& dict)
+{
+    if (dict["req"].as_int(0) != static_cast<int>(ZU_REQUEST::CHANGE_NAME)) {
+        ShowWarning("uiInpuNameError");
+        return;
+    }
+    switch (dict["code"].as_int(0)) {
+    case CODE_SUCCESS: {
+        // The battle controller refreshes the header (no error when absent).
+        if (engine::GameObject* controller = engine::find(GAME_CONTROLLER_OBJECT))
+            engine::send(controller, "ResetUserInfo");
+        PopupManager* pm = PopupManager::Instance();
+        if (!pm)
+            return;
+        pm->ClosePopupIfAlive(POPUP::CHANGE_NAME);
+        if (engine::GameObject* info = pm->FindShowedPopup(POPUP::OPTION_INFO))
+            engine::send(info, "ResetName");
+        return;
+    }
+    case CODE_DUPLICATE:
+        ShowWarning("uiNameDuplicate");
+        return;
+    case CODE_BAD_LENGTH:
+        ShowWarning("uiLenNotAllow");
+        return;
+    default:
+        ShowWarning("uiInpuNameError");
+        return;
+    }
+}
+
+void ChangeName::ShowWarning(const char* key)
+{
+    if (!_tWarnning)
+        return;
+    _tWarnning->game_object().set_active(true);
+    _tWarnning->set_text(ScreenParts::Localized(key));
+}
+
+const engine::MethodTable* ChangeName::method_table() const
+{
+    static const engine::MethodTable table(Component::method_table(), {{"NotifyReq", &ChangeName::NotifyReq}});
+    return &table;
+}
