@@ -1,21 +1,13 @@
 #pragma once
 // Gems received for free (POPUP_FX_FREE_CHARGE), argument = the gems;
 // closes itself 2.5 s (game time) after the latest show. Nothing opens it.
-#include "engine/Handle.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/MethodTable.h"
-#include "shell/fx/PopupFx.h"
+#include "shell/fx/PopupFxGemNotice.h"
 
-class PopupFxFreeCharge : public PopupFx {
+class PopupFxFreeCharge : public PopupFxGemNotice {
 public:
-    engine::Ref<engine::Text> _desc;
+    PopupFxFreeCharge() : PopupFxGemNotice(POPUP::FX_FREE_CHARGE) {}
 
-    static constexpr float CLOSE_DELAY = 2.5f;
-
-    // Target of the named timer: closes this popup if it is still shown.
-    void DelayClosePopup();
-
-    const engine::MethodTable* method_table() const override;
-    void GoActive() override;
+protected:
+    // The game's own fixed text, in every language.
+    std::string DescFormat() override { return "{0}개의 보석을 받았습니다."; }
 };
