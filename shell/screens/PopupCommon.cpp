@@ -71,14 +71,23 @@ engine::GameObject* PopupCommon::Build(engine::GameObject* parent, const char* n
 {
     engine::GameObject& root = ScreenParts::PopupRoot(name, parent);
     auto& popup = root.add_component<PopupCommon>();
-    engine::GameObject& panel = ScreenParts::Panel(root, {560.0f, 340.0f});
-    popup._desc = &ScreenParts::Label("Desc", panel, {0.0f, 50.0f}, {500.0f, 180.0f}, 26.0f);
-    popup._btnConfirm =
-        &ScreenParts::CaptionButton("BtnConfirm", panel, {-120.0f, -110.0f}, {200.0f, 70.0f}, ScreenParts::Localized("lblOk"));
-    engine::Button& cancel =
-        ScreenParts::CaptionButton("BtnCancel", panel, {120.0f, -110.0f}, {200.0f, 70.0f}, ScreenParts::Localized("lblCancel"));
-    // The cancel button's own handler, from the resource.
-    cancel.on_click.bind(CloseTop);
-    popup._btnCancel = &cancel;
+    const MessagePanel parts = BuildMessagePanel(root);
+    popup._desc = parts.desc;
+    popup._btnConfirm = parts.confirm;
+    popup._btnCancel = parts.cancel;
     return &root;
+}
+
+PopupCommon::MessagePanel PopupCommon::BuildMessagePanel(engine::GameObject& root)
+{
+    MessagePanel parts;
+    engine::GameObject& panel = ScreenParts::Panel(root, {560.0f, 340.0f});
+    parts.desc = &ScreenParts::Label("Desc", panel, {0.0f, 50.0f}, {500.0f, 180.0f}, 26.0f);
+    parts.confirm =
+        &ScreenParts::CaptionButton("BtnConfirm", panel, {-120.0f, -110.0f}, {200.0f, 70.0f}, ScreenParts::Localized("lblOk"));
+    parts.cancel =
+        &ScreenParts::CaptionButton("BtnCancel", panel, {120.0f, -110.0f}, {200.0f, 70.0f}, ScreenParts::Localized("lblCancel"));
+    // The cancel button's own handler, from the resource.
+    parts.cancel->on_click.bind(CloseTop);
+    return parts;
 }

@@ -94,6 +94,16 @@ public:
     // only for YES_NO. Shared with the free-text popup.
     static void BindButtons(engine::Button* confirm, engine::Button* cancel, TYPE layout, PopupAction action);
 
+    // The message panel of the common popups under `root`: a text and the
+    // confirm and cancel buttons, cancel closing the top popup. Shared with
+    // the free-text popup.
+    struct MessagePanel {
+        engine::Text* desc = nullptr;
+        engine::Button* confirm = nullptr;
+        engine::Button* cancel = nullptr;
+    };
+    static MessagePanel BuildMessagePanel(engine::GameObject& root);
+
 private:
     void Refresh(int32_t kind, PopupAction action);
 };

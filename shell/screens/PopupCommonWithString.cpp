@@ -25,16 +25,9 @@ engine::GameObject* PopupCommonWithString::Build(engine::GameObject* parent)
 {
     engine::GameObject& root = ScreenParts::PopupRoot("CommonWithString", parent);
     auto& popup = root.add_component<PopupCommonWithString>();
-    engine::GameObject& panel = ScreenParts::Panel(root, {560.0f, 340.0f});
-    popup._desc = &ScreenParts::Label("Desc", panel, {0.0f, 50.0f}, {500.0f, 180.0f}, 26.0f);
-    popup._btnConfirm =
-        &ScreenParts::CaptionButton("BtnConfirm", panel, {-120.0f, -110.0f}, {200.0f, 70.0f}, ScreenParts::Localized("lblOk"));
-    engine::Button& cancel =
-        ScreenParts::CaptionButton("BtnCancel", panel, {120.0f, -110.0f}, {200.0f, 70.0f}, ScreenParts::Localized("lblCancel"));
-    cancel.on_click.bind([] {
-        if (PopupManager* pm = PopupManager::Instance())
-            pm->CloseLastPopup();
-    });
-    popup._btnCancel = &cancel;
+    const PopupCommon::MessagePanel parts = PopupCommon::BuildMessagePanel(root);
+    popup._desc = parts.desc;
+    popup._btnConfirm = parts.confirm;
+    popup._btnCancel = parts.cancel;
     return &root;
 }
