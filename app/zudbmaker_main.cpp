@@ -2,6 +2,8 @@
 //
 //   zudbmaker --sheets DIR --out FILE [--check]   build (and check) the file
 //   zudbmaker --dump FILE [--check]               print (and check) a file
+//   zudbmaker --data-dir DIR [--check]            the sheets of DIR/db/ into
+//                                                 DIR/zudb.csv
 //
 // DIR holds the sheets under "db/DB - ....tsv". With --check the file is
 // only written when it meets everything the game assumes of it.
@@ -21,6 +23,7 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: zudbmaker --sheets DIR --out FILE [--check]\n"
+                 "       zudbmaker --data-dir DIR [--check]\n"
                  "       zudbmaker --dump FILE [--check]\n";
     return 2;
 }
@@ -45,9 +48,15 @@ int main(int argc, char** argv) {
         if (arg == "--sheets") sheets = value();
         else if (arg == "--out") out = value();
         else if (arg == "--dump") dump = value();
+        else if (arg == "--data-dir") {
+            // The data folder's own layout: sheets in db/, the file beside them.
+            sheets = value();
+            if (!sheets) return Usage();
+            out = *sheets / "zudb.csv";
+        }
         else if (arg == "--check") check = true;
         else return Usage();
-        if ((arg == "--sheets" && !sheets) || (arg == "--out" && !out) || (arg == "--dump" && !dump)) return Usage();
+        if (((arg == "--sheets" || arg == "--data-dir") && !sheets) || (arg == "--out" && !out) || (arg == "--dump" && !dump)) return Usage();
     }
     const bool build = sheets || out;
     if (build == static_cast<bool>(dump) || (build && !(sheets && out))) return Usage();
