@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace backend {
 
@@ -20,12 +19,9 @@ public:
     static constexpr char FILE_IDENTIFIER[] = "SAVE";
 
     // True only for a save the server may store and hand out again.
+    // The Base64 is read by the engine's strict decoder: standard alphabet,
+    // "=" padding, no line breaks or spaces, zero trailing bits.
     static bool IsSound(std::string_view base64, std::optional<int64_t> ver);
-
-    // RFC 4648 standard alphabet with "=" padding, nothing else (no line
-    // breaks, no spaces, zero trailing bits); nothing when the text is not
-    // exactly that.
-    static std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view text);
 };
 
 } // namespace backend

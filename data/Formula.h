@@ -13,7 +13,7 @@ namespace Formula {
 
 // ---- Unit statistics --------------------------------------------------------
 // From the level curve of the static data (ZUDataManager); declared here and
-// defined in data/FormulaSpec.cpp with the data manager: GetSpec,
+// defined in data/FormulaStats.cpp with the data manager: GetSpec,
 // GetSpecOrigin, GetSpecRelicEffected, GetSpecEnemyRelicEffected,
 // GetPortalSpec, GetPortalBossSpec, GetTowerlSpec, GetProperAtk.
 // L = the level base value GetLevelBaseValue(reinforce, level) as a number;

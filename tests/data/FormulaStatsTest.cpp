@@ -8,7 +8,7 @@ namespace {
 
 // The fixture's level curve: entry i is 1000 + i, entry 7 is (2, 1) = 2000.
 // Minion i has HpBase 1000 + i, AtkBase 100 + i, defences 10 + i and 20 + i.
-class FormulaSpecTest : public ::testing::Test {
+class FormulaStatsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -25,7 +25,7 @@ protected:
     zu_test::TempContent content;
 };
 
-TEST_F(FormulaSpecTest, MinionStatisticsArePerMilleOfTheLevelBase)
+TEST_F(FormulaStatsTest, MinionStatisticsArePerMilleOfTheLevelBase)
 {
     struct Case { int32_t index, reinforce, level; double l; };
     for (Case c : {Case{3, 0, 0, 1000}, Case{3, 0, 7, 2000}, Case{10, 90, 0, 1116}, Case{0, 1, 20, 1021}}) {
@@ -39,7 +39,7 @@ TEST_F(FormulaSpecTest, MinionStatisticsArePerMilleOfTheLevelBase)
     ExpectSpec(Formula::GetSpec(999, 0, 0), 1040, 140, 50, 60);
 }
 
-TEST_F(FormulaSpecTest, RelicEffectsRaiseEachStatistic)
+TEST_F(FormulaStatsTest, RelicEffectsRaiseEachStatistic)
 {
     // Minion 3 at L 1000: 1003, 103, 13, 23.
     ExpectSpec(Formula::GetSpecRelicEffected(3, 0, 0, {50, 10, 100}), 1504.5, 113.3, 26, 46);
@@ -47,7 +47,7 @@ TEST_F(FormulaSpecTest, RelicEffectsRaiseEachStatistic)
     ExpectSpec(Formula::GetSpecRelicEffected(3, 0, 0, {}), 1003, 103, 13, 23);
 }
 
-TEST_F(FormulaSpecTest, PortalBossAndTowerUseTheUnreinforcedLevelBase)
+TEST_F(FormulaStatsTest, PortalBossAndTowerUseTheUnreinforcedLevelBase)
 {
     ExpectSpec(Formula::GetPortalSpec(7), 4000, 0, 0, 0);
     for (int32_t level : {0, 1, 250, 5000})
