@@ -14,8 +14,8 @@
 #include "engine/App.h"
 #include "engine/Application.h"
 #include "engine/DataResources.h"
-#include "shell/scenes/GameStart.h"
-#include "shell/scenes/StartupTrace.h"
+#include "game/GameStart.h"
+#include "game/StartupTrace.h"
 #if ZU_HAVE_SDL
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/PngWriter.h"

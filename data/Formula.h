@@ -74,10 +74,9 @@ int32_t ConvertDisplayDecreasePercent1000(int32_t effect);
 // ---- Clock and local ids ----------------------------------------------------
 // The game's current time in Unix UTC seconds, with fraction: the clock that
 // ignores changes of the device clock, minus the server time offset diffUTC.
+// (The form with the local user's own offset is declared with the local
+// user, state/ZULocalUser.h.)
 double GetUnixTimeStampUTC(double diffUTC);
-// The same with the local user's server offset (ZULocalUser::GetDiffUTC);
-// defined with the local user in state/.
-double GetUnixTimeStampUTC();
 
 // A new local item id: the same clock's whole seconds (no server offset) as an
 // unsigned 32-bit number, x 100, plus a random 0..9999, all modulo 2^32.

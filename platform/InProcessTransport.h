@@ -1,16 +1,12 @@
 #pragma once
 // The default transport: the backend runs inside the game process, so the
-// game needs no server. The backend answers inside Invoke; the completion
-// still comes on a later frame.
+// game needs no server. The handler (the code that picks the transport wraps
+// the backend in one) answers inside Invoke; the completion still comes on a
+// later frame.
 #include "platform/CloudTransport.h"
 
 #include <functional>
-#include <memory>
 #include <string>
-
-namespace backend {
-class Backend;
-}
 
 namespace platform {
 
@@ -20,7 +16,6 @@ public:
     using Handler = std::function<std::string(const std::string&, const std::string&)>;
 
     explicit InProcessTransport(Handler handler);
-    explicit InProcessTransport(std::shared_ptr<backend::Backend> backend);
 
 protected:
     void Exchange(const std::string& function, const std::string& requestJson, ReplySink sink) override;

@@ -28,7 +28,7 @@ std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeTransport(con
         backendOptions.databasePath = (options.dataFolder / DATABASE_FILE).string();
     }
     try {
-        return std::make_shared<platform::InProcessTransport>(std::make_shared<backend::Backend>(backendOptions));
+        return InProcess(std::make_shared<backend::Backend>(backendOptions));
     } catch (const std::exception& e) {
         // A database that cannot be opened: every request fails, and the
         // game shows its network notice.
@@ -44,4 +44,12 @@ std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeDefaultTransp
     if (engine::App* app = engine::App::current())
         options.dataFolder = app->config().data_folder;
     return MakeTransport(options);
+}
+
+std::shared_ptr<platform::CloudTransport> ZUBackendConnection::InProcess(std::shared_ptr<backend::Backend> backend)
+{
+    return std::make_shared<platform::InProcessTransport>(
+        [backend = std::move(backend)](const std::string& function, const std::string& json) {
+            return backend->Handle(function, json);
+        });
 }

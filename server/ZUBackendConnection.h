@@ -10,6 +10,10 @@
 
 #include "platform/CloudTransport.h"
 
+namespace backend {
+class Backend;
+}
+
 struct ZUBackendOptions {
     // Empty: in-process.
     std::string backendUrl;
@@ -30,4 +34,7 @@ public:
     static std::shared_ptr<platform::CloudTransport> MakeTransport(const ZUBackendOptions& options);
     // The default of a running App: in-process in its data folder.
     static std::shared_ptr<platform::CloudTransport> MakeDefaultTransport();
+    // The in-process transport over a backend made by the caller (tests,
+    // tools); the transport keeps the backend alive.
+    static std::shared_ptr<platform::CloudTransport> InProcess(std::shared_ptr<backend::Backend> backend);
 };

@@ -355,3 +355,9 @@ private:
     double _loadedShopGetGoldTime = 0.0;
     double _loadedShopSpeed5 = 0.0;
 };
+
+namespace Formula {
+// The game's current time (Formula::GetUnixTimeStampUTC(diffUTC)) with the
+// local user's server offset, ZULocalUser::GetDiffUTC.
+double GetUnixTimeStampUTC();
+} // namespace Formula

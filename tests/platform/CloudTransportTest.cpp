@@ -138,7 +138,7 @@ TEST_F(CloudTransportTest, HandlerThatThrowsIsATransportFailure)
 TEST_F(CloudTransportTest, InProcessTransportServesTheRealBackend)
 {
     auto be = std::make_shared<backend::Backend>(backend::BackendOptions{});
-    InProcessTransport real(be);
+    InProcessTransport real([be](const std::string& function, const std::string& json) { return be->Handle(function, json); });
     real.Invoke("zaff_start_new", R"({"method":"start_first","utc":5,"uid":"100000","did":"p"})", rec.Completion());
     Frames(1);
     ASSERT_EQ(rec.calls, 1);

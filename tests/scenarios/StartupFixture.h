@@ -15,12 +15,11 @@
 #include "engine/SceneManager.h"
 #include "engine/testing/TempDir.h"
 #include "engine/testing/TestHarness.h"
-#include "platform/InProcessTransport.h"
 #include "platform/testing/ScriptedTransport.h"
 #include "server/ZUBackendConnection.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/ZUSceneLoader.h"
-#include "shell/scenes/GameScenes.h"
+#include "game/GameScenes.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
 #include "state/ZUSaveLiveState.h"
@@ -84,7 +83,7 @@ protected:
         backend::BackendOptions options;
         options.databasePath = (data.path() / "test-backend.sqlite").string();
         out = std::make_shared<backend::Backend>(options);
-        return std::make_shared<platform::InProcessTransport>(out);
+        return ZUBackendConnection::InProcess(out);
     }
 
     ZUSceneLoader* Loader() { return H().get<ZUSceneLoader>(LOADER); }

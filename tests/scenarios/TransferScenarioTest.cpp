@@ -29,7 +29,7 @@
 #include "shell/PanelParam.h"
 #include "shell/PopupManager.h"
 #include "shell/options/OptionScreens.h"
-#include "shell/scenes/GameScenes.h"
+#include "game/GameScenes.h"
 #include "shell/screens/PopupCommon.h"
 #include "shell/transfer/TransferScreens.h"
 #include "state/SAVELOAD_100.h"

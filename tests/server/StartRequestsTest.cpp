@@ -3,7 +3,7 @@
 #include "LambdaFixture.h"
 
 #include "backend/Backend.h"
-#include "platform/InProcessTransport.h"
+#include "server/ZUBackendConnection.h"
 
 namespace server_testing {
 namespace {
@@ -17,7 +17,7 @@ protected:
 
     std::shared_ptr<platform::CloudTransport> MakeTransport() override
     {
-        return std::make_shared<platform::InProcessTransport>(server);
+        return ZUBackendConnection::InProcess(server);
     }
 
     static engine::AppConfig Device(const std::string& id, const std::string& version = "1.4.7")

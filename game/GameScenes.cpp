@@ -1,4 +1,4 @@
-#include "shell/scenes/GameScenes.h"
+#include "game/GameScenes.h"
 
 #include "engine/ResourceRegistry.h"
 #include "engine/SceneManager.h"

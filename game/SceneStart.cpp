@@ -8,7 +8,7 @@
 #include "engine/ui/RectLayout.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/ZUSceneLoader.h"
-#include "shell/scenes/GameScenes.h"
+#include "game/GameScenes.h"
 #include "shell/screens/ScreenParts.h"
 
 namespace GameScenes {

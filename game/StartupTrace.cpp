@@ -1,4 +1,4 @@
-#include "shell/scenes/StartupTrace.h"
+#include "game/StartupTrace.h"
 
 #include <cstdio>
 #include <memory>
@@ -11,7 +11,7 @@
 #include "engine/Time.h"
 #include "shell/POPUP.h"
 #include "shell/PopupManager.h"
-#include "shell/scenes/GameScenes.h"
+#include "game/GameScenes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "shell/PopupManager.h"
 #include "shell/ZUValueChangeDetector.h"
 #include "shell/main/MainScreenBuilder.h"
-#include "shell/scenes/GameScenes.h"
+#include "game/GameScenes.h"
 
 namespace GameScenes {
 

@@ -1,4 +1,4 @@
-#include "shell/scenes/GameStart.h"
+#include "game/GameStart.h"
 
 #include <chrono>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "server/ZULambdaAPI.h"
 #include "shell/intro/ZUIntroPage.h"
 #include "shell/options/OptionSettings.h"
-#include "shell/scenes/GameScenes.h"
-#include "shell/scenes/StartupTrace.h"
+#include "game/GameScenes.h"
+#include "game/StartupTrace.h"
 
 namespace GameStart {
 
