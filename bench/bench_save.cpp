@@ -15,16 +15,16 @@
 #include "engine/Preferences.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
-#include "state/ZUSaveLiveState.h"
+#include "state/testing/ZUFixedSaveProvider.h"
 #include "tests/data/fixtures/ZUDBFixture.h"
 
 namespace {
 
 constexpr int ITEMS = 1000;
 
-std::shared_ptr<ZUSaveLiveState> Live()
+std::shared_ptr<ZUFixedSaveProvider> Live()
 {
-    auto live = std::make_shared<ZUSaveLiveState>();
+    auto live = std::make_shared<ZUFixedSaveProvider>();
     for (int i = 0; i < 10; ++i)
         live->magics.push_back({std::make_shared<ZUMagicData>(i, true, i, i < 3 ? i : -1, 0), i});
     for (int i = 0; i < 5; ++i)
@@ -59,7 +59,7 @@ struct Game {
         app = std::make_unique<engine::App>(config);
         user = &ZULocalUser::Instance();
         live = Live();
-        SAVELOAD_100::SetLiveState(live);
+        SAVELOAD_100::AddSaveProvider(live);
     }
     ~Game()
     {
@@ -72,7 +72,7 @@ struct Game {
     std::filesystem::path folder;
     std::unique_ptr<engine::App> app;
     ZULocalUser* user = nullptr;
-    std::shared_ptr<ZUSaveLiveState> live;
+    std::shared_ptr<ZUFixedSaveProvider> live;
 };
 
 void BM_SaveBuild(benchmark::State& state)

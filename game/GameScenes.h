@@ -1,7 +1,7 @@
 #pragma once
-// The game's two scenes and every screen resource the shell has, registered
-// with an App: scene 0 "Start" (the start-up, ZUSceneLoader) and scene 1
-// "UI10" (the main scene). Call once per App, before the first load.
+// The game's two scenes: scene 0 "Start" (the start-up, ZUSceneLoader) and
+// scene 1 "UI10" (the main scene). GameRoot::Register registers them with
+// everything else.
 #include "engine/App.h"
 
 namespace GameScenes {
@@ -13,8 +13,7 @@ constexpr const char* MAIN_NAME = "UI10";
 // The scenes' UI root; the notices and gates are made under it.
 constexpr const char* UI_ROOT = "IdleGameUI";
 
-// Scenes, then resources; a popup without a screen of its own gets a
-// placeholder last, so every real builder wins.
+// The two scenes only.
 void Register(engine::App& app);
 
 // The scene builders (one build each, run by the scene manager).

@@ -12,6 +12,7 @@
 #include "server/ZULambdaAPI.h"
 #include "shell/intro/ZUIntroPage.h"
 #include "shell/options/OptionSettings.h"
+#include "game/GameRoot.h"
 #include "game/GameScenes.h"
 #include "game/StartupTrace.h"
 
@@ -57,7 +58,7 @@ private:
 
 void Start(engine::App& app, const GameStartOptions& options)
 {
-    GameScenes::Register(app);
+    GameRoot::Register(app);
     OptionSettings::Current().enableTestReset = options.developerTools;
     ZUBackendOptions backend;
     backend.backendUrl = options.backendUrl;

@@ -1,10 +1,11 @@
 // Scene 1, "UI10": the main scene: the UI root "IdleGameUI" with the main
 // screen (header, tabs, panels), the value-change hub, the popup and overlay
-// layers with the PopupManager in front, and the battle controller's place
-// (an empty object until the battle core fills it).
+// layers with the PopupManager in front, and the battle controller's object
+// with the controllers the subsystems registered (GameControllers).
 #include "engine/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "server/ZULambdaAPI.h"
+#include "shell/GameControllers.h"
 #include "shell/PopupManager.h"
 #include "shell/ZUValueChangeDetector.h"
 #include "shell/main/MainScreenBuilder.h"
@@ -21,7 +22,7 @@ void BuildMainScene()
 
     engine::GameObject& ui = engine::create_object(UI_ROOT);
     ui.add_component<engine::Canvas>();
-    engine::create_object("ZUGameController");
+    GameControllers::Current().Build();
     engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
     BuildMainScreen(ui);
     // Last: the popup and overlay layers lie in front of the screens.

@@ -288,8 +288,8 @@ void ZULambdaAPI::ResponseDict(const Json& dict)
             return;
         }
         if (js::has(dict, "method")) {
-            if (Handler handler = FindHandler(js::get_text(dict, "method"))) {
-                (this->*handler)(dict);
+            if (const ZUReplyRegistry::Handler* handler = ZUReplyRegistry::Current().Find(js::get_text(dict, "method"))) {
+                (*handler)(*this, dict);
                 return;
             }
         }

@@ -2,8 +2,8 @@
 // The cloud-function client: every exchange of the game with its backend.
 // A request is a JSON object {"method", "uid", ...} sent to one of four
 // functions through a platform::CloudTransport; the reply is decoded
-// (ZUReplyDecoder) and handed to the handler its "method" names
-// (ZULambdaAPI_Dispatch.cpp holds the one table). Screens learn of outcomes
+// (ZUReplyDecoder) and handed to the handler its "method" names in the
+// App's reply table (ZUReplyRegistry; each subsystem registers its own). Screens learn of outcomes
 // through request notifications: an object registered under a ZU_REQUEST
 // number gets "NotifyReq" with a dictionary (engine::Value map) when it is
 // active at that moment.
@@ -33,6 +33,7 @@
 #include "engine/Task.h"
 #include "engine/Value.h"
 #include "platform/CloudTransport.h"
+#include "server/ZUReplyRegistry.h"
 #include "server/ZU_REQUEST.h"
 
 // Deployment values. Harmless defaults; never written to the log.
@@ -47,7 +48,6 @@ struct ZULambdaSettings {
 class ZULambdaAPI : public engine::Component {
 public:
     using Json = engine::json::Json;
-    using Handler = void (ZULambdaAPI::*)(const Json& dict);
 
     static constexpr const char* AWS_FUNC_START = "zaff_start_new";
     static constexpr const char* AWS_FUNC_PVP = "zaff_pvp_new";
@@ -107,10 +107,11 @@ public:
     // Decodes a reply payload and dispatches it; an unreadable payload is a
     // server error (ERROR notification and message 40).
     void ResponsePayload(const std::string& payload);
-    // The dispatcher: maintenance, ban, the table, failures.
+    // The dispatcher: maintenance, ban, the reply table, failures.
     void ResponseDict(const Json& dict);
-    // The handler a reply method names, or null when it is not in the table.
-    static Handler FindHandler(std::string_view method);
+    // Registers the client's own reply handlers (start-up and account, dia,
+    // save transfer and rebirth); RegisterServer calls it.
+    static void RegisterReplies(ZUReplyRegistry& replies);
 
     // ---- Start-up and account (ZULambdaAPI_Start.cpp) ------------------------------
     std::string GetDeviceId() const;

@@ -1,6 +1,7 @@
-// The one table from a reply's "method" to its handler. Each feature adds its
-// handlers here as it is built; a reply whose method is not (yet) listed takes
-// the dispatcher's "not in the table" path: ERROR notification and message 47.
+// The client's own entries of the reply table. Every other subsystem
+// registers the replies it owns from its Register... function; a reply whose
+// method nobody registered takes the dispatcher's "not in the table" path:
+// ERROR notification and message 47.
 //
 // Still to come with their features: "start_take_msg",
 // "start_get_msg" (mail); "coupon_use", "coupon_dia" (coupons); the PVP
@@ -13,43 +14,30 @@
 // "reward_daily_quest", "sell_minion").
 #include "server/ZULambdaAPI.h"
 
-#include <string>
-#include <unordered_map>
-
 namespace {
 
-struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
+using Member = void (ZULambdaAPI::*)(const ZULambdaAPI::Json& dict);
 
-using Table = std::unordered_map<std::string, ZULambdaAPI::Handler, Hash, std::equal_to<>>;
-
-const Table& DispatchTable()
+ZUReplyRegistry::Handler Call(Member member)
 {
-    static const Table table = {
-        // Start-up and account.
-        {"not_matching_did", &ZULambdaAPI::ResponseNotMatchingDeviceId},
-        {"change_name", &ZULambdaAPI::ResponseChangeName},
-        {"startstart", &ZULambdaAPI::ResponseStartStart},
-        // Dia.
-        {"add_dia", &ZULambdaAPI::ResponseAddDia},
-        // Save transfer and rebirth.
-        {"pre_save", &ZULambdaAPI::ResponsePreSave},
-        {"save", &ZULambdaAPI::ResponseSave},
-        {"load", &ZULambdaAPI::ResponseLoad},
-        {"load_rebirth", &ZULambdaAPI::ResponseLoadRebirth},
-        {"load_used", &ZULambdaAPI::ResponseLoadUsed},
-        {"start_rebirth", &ZULambdaAPI::ResponseStartRebirth},
-    };
-    return table;
+    return [member](ZULambdaAPI& api, const ZULambdaAPI::Json& dict) { (api.*member)(dict); };
 }
 
 } // namespace
 
-ZULambdaAPI::Handler ZULambdaAPI::FindHandler(std::string_view method)
+void ZULambdaAPI::RegisterReplies(ZUReplyRegistry& replies)
 {
-    const Table& table = DispatchTable();
-    const auto it = table.find(method);
-    return it == table.end() ? nullptr : it->second;
+    // Start-up and account.
+    replies.Add("not_matching_did", Call(&ZULambdaAPI::ResponseNotMatchingDeviceId));
+    replies.Add("change_name", Call(&ZULambdaAPI::ResponseChangeName));
+    replies.Add("startstart", Call(&ZULambdaAPI::ResponseStartStart));
+    // Dia.
+    replies.Add("add_dia", Call(&ZULambdaAPI::ResponseAddDia));
+    // Save transfer and rebirth.
+    replies.Add("pre_save", Call(&ZULambdaAPI::ResponsePreSave));
+    replies.Add("save", Call(&ZULambdaAPI::ResponseSave));
+    replies.Add("load", Call(&ZULambdaAPI::ResponseLoad));
+    replies.Add("load_rebirth", Call(&ZULambdaAPI::ResponseLoadRebirth));
+    replies.Add("load_used", Call(&ZULambdaAPI::ResponseLoadUsed));
+    replies.Add("start_rebirth", Call(&ZULambdaAPI::ResponseStartRebirth));
 }

@@ -8,6 +8,7 @@
 #include "engine/App.h"
 #include "engine/Application.h"
 #include "engine/Objects.h"
+#include "shell/NamedCalls.h"
 #include "shell/PopupManager.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
@@ -17,8 +18,6 @@ namespace {
 namespace js = engine::json;
 
 constexpr int REBIRTH_DIA_COST = 500;
-// The battle controller's scene object, told by name to run the rebirth.
-constexpr const char* GAME_CONTROLLER_OBJECT = "ZUGameController";
 
 // A notification whose values are all texts, "req" first.
 engine::Value TextNote(ZU_REQUEST req, engine::ValueMap extra = {})
@@ -164,9 +163,9 @@ void ZULambdaAPI::ResponseStartRebirth(const Json& dict)
         user.SetArchievement_totalMedal(user.GetArchievement_totalMedal() + reward);
         user.SetRebirthMedals_ForLogTemp(reward);
     }
-    // The battle controller runs the rebirth (a missing receiver is no error).
-    if (engine::GameObject* controller = engine::find(GAME_CONTROLLER_OBJECT))
-        engine::send(controller, "Rebirth");
+    // The battle controller runs the rebirth; one that nobody answers is
+    // recorded as a missed send.
+    NamedCalls::Send(NamedCalls::REBIRTH);
     if (PopupManager* pm = PopupManager::Instance())
         pm->ClosePopupIfAlive(POPUP::REBIRTH);
 }

@@ -13,17 +13,11 @@
 #include "engine/App.h"
 #include "engine/Base64.h"
 #include "engine/Preferences.h"
+#include "state/ZUSaveProviders.h"
 
 using namespace FB_ZU_SAVE;
 
 namespace {
-
-// Lives with the App, so a new App (or test) starts with none registered.
-struct LiveStateSlot {
-    std::weak_ptr<ZUSaveLiveState> live;
-};
-
-LiveStateSlot& Slot() { return engine::app().service<LiveStateSlot>(); }
 
 // Buff end times are stored as 32-bit seconds: truncated, and clamped so a
 // time past 2038-01-19 (or a broken one) cannot overflow.
@@ -118,9 +112,19 @@ flatbuffers::Offset<FBUser> BuildUser(flatbuffers::FlatBufferBuilder& b, const Z
 
 } // namespace
 
-void SAVELOAD_100::SetLiveState(std::weak_ptr<ZUSaveLiveState> live) { Slot().live = std::move(live); }
+void SAVELOAD_100::AddSaveProvider(engine::Ref<ZUSaveProvider> provider)
+{
+    ZUSaveProviders::Current().Add(std::move(provider));
+}
 
-bool SAVELOAD_100::CheckNullError() { return Slot().live.expired(); }
+void SAVELOAD_100::AddSaveProvider(std::weak_ptr<ZUSaveProvider> provider)
+{
+    ZUSaveProviders::Current().Add(std::move(provider));
+}
+
+void SAVELOAD_100::RemoveSaveProvider(const ZUSaveProvider* provider) { ZUSaveProviders::Current().Remove(provider); }
+
+bool SAVELOAD_100::CheckNullError() { return ZUSaveProviders::Current().Count() == 0; }
 
 std::vector<uint8_t> SAVELOAD_100::BuildSave(const ZULocalUser& user, ZUSaveLiveState& live)
 {
@@ -202,14 +206,15 @@ std::vector<uint8_t> SAVELOAD_100::BuildSave(const ZULocalUser& user, ZUSaveLive
 std::string SAVELOAD_100::SaveUserData(bool& isSuccess, bool isReturnString)
 {
     isSuccess = false;
-    std::shared_ptr<ZUSaveLiveState> live = Slot().live.lock();
-    if (!live) {
+    // Filled now, from the controllers as they are: never a stale copy.
+    ZUSaveLiveState live;
+    if (!ZUSaveProviders::Current().Fill(live)) {
         spdlog::warn("Save refused: the battle controller is not initialised");
         return {};
     }
     std::string text;
     try {
-        text = engine::base64::encode(BuildSave(ZULocalUser::Instance(), *live));
+        text = engine::base64::encode(BuildSave(ZULocalUser::Instance(), live));
     } catch (const std::exception& e) {
         spdlog::error("Save failed while encoding: {}", e.what());
         return {};

@@ -4,11 +4,12 @@
 // int preference "imtmp_0" (100: a save restored by transfer code waits to be
 // loaded; 0 after every local save).
 //
-// Writing (SaveUserData) builds the save from the local user and the
-// registered live state of the battle controller (ZUSaveLiveState), stores it
-// and flushes the preference store, which writes its file atomically: a crash
-// at any point leaves the previous save whole on disk. Without a registered
-// live state (the battle controller not initialised) nothing is written.
+// Writing (SaveUserData) builds the save from the local user and a record
+// (ZUSaveLiveState) that the registered providers fill at that moment, each
+// controller its own part (ZUSaveProvider), stores it and flushes the
+// preference store, which writes its file atomically: a crash at any point
+// leaves the previous save whole on disk. Without a live provider (the battle
+// controller not initialised, or gone) nothing is written.
 //
 // Reading is two-phase. Verify() checks everything first — strict Base64, the
 // "SAVE" identifier, the FlatBuffers verifier, every table, ticket, balance
@@ -37,9 +38,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Handle.h"
 #include "state/FB_ZU_SAVE_generated.h"
 #include "state/ZULocalUser.h"
 #include "state/ZUSaveLiveState.h"
+#include "state/ZUSaveProvider.h"
 
 class SAVELOAD_100 {
 public:
@@ -59,10 +62,13 @@ public:
         const FB_ZU_SAVE::Save* save() const { return ok ? FB_ZU_SAVE::GetSave(bytes.data()) : nullptr; }
     };
 
-    // The battle controller's live state, registered when its initialisation
-    // has finished; held weakly, so a destroyed controller simply stops saves.
-    static void SetLiveState(std::weak_ptr<ZUSaveLiveState> live);
-    // True while no live state is registered (nothing may be saved).
+    // A controller that fills its part of the save, registered when the
+    // battle controller's initialisation has finished; held weakly, so a
+    // destroyed controller simply fills nothing (ZUSaveProviders).
+    static void AddSaveProvider(engine::Ref<ZUSaveProvider> provider);
+    static void AddSaveProvider(std::weak_ptr<ZUSaveProvider> provider);
+    static void RemoveSaveProvider(const ZUSaveProvider* provider);
+    // True while no provider is alive (nothing may be saved).
     static bool CheckNullError();
 
     // Builds and stores the save. isSuccess false when not allowed (empty text

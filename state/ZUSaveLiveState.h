@@ -1,9 +1,9 @@
 #pragma once
 // What the save writer reads of the battle controller's controllers, as plain
 // records: magic, dungeons, deck, relics, quests, shop buffs, boxes and daily
-// quests. The battle controller owns one, keeps it current and registers it
-// with SAVELOAD_100::SetLiveState once its initialisation has finished; while
-// none is registered (or it is gone) the writer refuses to save.
+// quests. The writer makes a fresh one for every save and has the registered
+// providers (ZUSaveProvider, each controller its own fields) fill it at that
+// moment; while none is registered (or all are gone) it refuses to save.
 //
 // Each field names the controller call it stands for.
 #include <cstdint>

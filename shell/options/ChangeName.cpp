@@ -6,12 +6,11 @@
 #include "engine/Objects.h"
 #include "engine/Text.h"
 #include "server/ZULambdaAPI.h"
+#include "shell/NamedCalls.h"
 #include "shell/PopupManager.h"
 #include "shell/screens/ScreenParts.h"
 
 namespace {
-
-constexpr const char* GAME_CONTROLLER_OBJECT = "ZUGameController";
 
 // Well-formed UTF-8: no stray or missing continuation bytes, no overlong
 // forms, no surrogates, nothing above U+10FFFF.
@@ -103,8 +102,7 @@ void ChangeName::NotifyReq(const engine::Value& dict)
     switch (dict["code"].as_int(0)) {
     case CODE_SUCCESS: {
         // The battle controller refreshes the header (no error when absent).
-        if (engine::GameObject* controller = engine::find(GAME_CONTROLLER_OBJECT))
-            engine::send(controller, "ResetUserInfo");
+        NamedCalls::Send(NamedCalls::RESET_USER_INFO);
         PopupManager* pm = PopupManager::Instance();
         if (!pm)
             return;

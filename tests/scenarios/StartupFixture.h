@@ -19,10 +19,11 @@
 #include "server/ZUBackendConnection.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/ZUSceneLoader.h"
+#include "game/GameRoot.h"
 #include "game/GameScenes.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
-#include "state/ZUSaveLiveState.h"
+#include "state/testing/ZUFixedSaveProvider.h"
 
 namespace scenarios {
 
@@ -67,7 +68,7 @@ protected:
         engine::AppConfig config;
         config.data_folder = data.path();
         harness = std::make_unique<engine::testing::TestHarness>(config, std::filesystem::path(ZU_TEST_CONTENT_DIR));
-        GameScenes::Register(H().app());
+        GameRoot::Register(H().app());
         if (!transport) {
             ZUBackendOptions options;
             options.dataFolder = data.path();
@@ -110,13 +111,13 @@ protected:
     bool SaveAsMainScene()
     {
         ZULocalUser& user = ZULocalUser::Instance();
-        live = std::make_shared<ZUSaveLiveState>();
+        live = std::make_shared<ZUFixedSaveProvider>();
         for (const auto& magic : user.GetLoadedMagicData())
             live->magics.push_back({magic, 0});
         live->minions = user.GetLoadedMinionData();
         live->minionShop = user.GetLoadedShopMinionData();
         live->relicShop = user.GetLoadedShopRelicData();
-        SAVELOAD_100::SetLiveState(live);
+        SAVELOAD_100::AddSaveProvider(live);
         return user.SaveMB();
     }
 
@@ -130,7 +131,7 @@ protected:
         return save->user()->id()->str();
     }
 
-    std::shared_ptr<ZUSaveLiveState> live;
+    std::shared_ptr<ZUFixedSaveProvider> live;
 };
 
 } // namespace scenarios

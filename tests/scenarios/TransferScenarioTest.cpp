@@ -29,12 +29,13 @@
 #include "shell/PanelParam.h"
 #include "shell/PopupManager.h"
 #include "shell/options/OptionScreens.h"
+#include "game/GameRoot.h"
 #include "game/GameScenes.h"
 #include "shell/screens/PopupCommon.h"
 #include "shell/transfer/TransferScreens.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
-#include "state/ZUSaveLiveState.h"
+#include "state/testing/ZUFixedSaveProvider.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
     std::unique_ptr<backend::Backend> backend;
     std::unique_ptr<backend::BackendHttpServer> server;
     std::unique_ptr<engine::testing::TestHarness> harness;
-    std::shared_ptr<ZUSaveLiveState> live;
+    std::shared_ptr<ZUFixedSaveProvider> live;
     Device phoneA{{}, "Phone A"};
     Device phoneB{{}, "Phone B"};
 
@@ -99,7 +100,7 @@ protected:
         config.data_folder = device.data.path();
         config.model = device.model;
         harness = std::make_unique<engine::testing::TestHarness>(config, std::filesystem::path(ZU_TEST_CONTENT_DIR));
-        GameScenes::Register(H().app());
+        GameRoot::Register(H().app());
         OptionScreens::Register(H().app().resources());
         TransferScreens::Register(H().app().resources());
         ZUBackendOptions options;
@@ -116,13 +117,13 @@ protected:
         }
         ASSERT_TRUE(WaitFor([this] { return H().app().scenes().active_name() == GameScenes::MAIN_NAME; }))
             << H().dump_tree();
-        live = std::make_shared<ZUSaveLiveState>();
+        live = std::make_shared<ZUFixedSaveProvider>();
         for (const auto& magic : User().GetLoadedMagicData())
             live->magics.push_back({magic, 0});
         live->minions = User().GetLoadedMinionData();
         live->minionShop = User().GetLoadedShopMinionData();
         live->relicShop = User().GetLoadedShopRelicData();
-        SAVELOAD_100::SetLiveState(live);
+        SAVELOAD_100::AddSaveProvider(live);
     }
 
     std::string PathOf(POPUP popup, const std::string& child)

@@ -17,7 +17,9 @@
 #include "engine/Text.h"
 #include "engine/testing/TestHarness.h"
 #include "platform/testing/ScriptedTransport.h"
+#include "server/RegisterServer.h"
 #include "server/ZULambdaAPI.h"
+#include "shell/GameRegistry.h"
 #include "shell/PanelParam.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellResources.h"
@@ -66,6 +68,8 @@ protected:
         harness = std::make_unique<engine::testing::TestHarness>(config, std::filesystem::path(ZU_TEST_CONTENT_DIR));
         engine::testing::TestHarness& h = *harness;
         ShellResources::Register(h.app().resources());
+        GameRegistry registry(h.app());
+        RegisterServer(registry);
         h.app().scenes().add(0, "Start", [] {});
         h.app().scenes().add(1, "UI10", [] {
             engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);

@@ -6,7 +6,7 @@
 #include "shell/screens/PopupCommon.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
-#include "state/ZUSaveLiveState.h"
+#include "state/testing/ZUFixedSaveProvider.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace shell_test {
@@ -29,8 +29,8 @@ protected:
     // The battle controller has finished its set-up: saves can be written.
     void ControllersReady()
     {
-        live = std::make_shared<ZUSaveLiveState>();
-        SAVELOAD_100::SetLiveState(live);
+        live = std::make_shared<ZUFixedSaveProvider>();
+        SAVELOAD_100::AddSaveProvider(live);
     }
     std::string Stored() { return h->app().prefs().get_string("dat100"); }
     bool Saved()
@@ -56,7 +56,7 @@ protected:
 
     LocalUserLifeCycle* life = nullptr;
     FakeBannerAd* ad = nullptr;
-    std::shared_ptr<ZUSaveLiveState> live;
+    std::shared_ptr<ZUFixedSaveProvider> live;
     std::string m_lastStored;
 };
 
@@ -213,8 +213,8 @@ protected:
         ShellFixture::SetUp();
         h->app().prefs().set_string("dat100", "not a save at all");
         LocalUserLifeCycle::Attach();
-        live = std::make_shared<ZUSaveLiveState>();
-        SAVELOAD_100::SetLiveState(live);
+        live = std::make_shared<ZUFixedSaveProvider>();
+        SAVELOAD_100::AddSaveProvider(live);
         h->step();
     }
     void TearDown() override
@@ -224,7 +224,7 @@ protected:
     }
     engine::GameObject* Question() { return pm().FindShowedPopup(POPUP::COMMON_WITH_STRING); }
 
-    std::shared_ptr<ZUSaveLiveState> live;
+    std::shared_ptr<ZUFixedSaveProvider> live;
 };
 
 TEST_F(UnreadableSaveTest, ThePlayerIsAskedAndNothingIsWrittenUntilTheyAgree)

@@ -155,7 +155,7 @@ TEST_F(SaveCorruptionTest, AStoredSaveThatFailsIsKeptAndNeverOverwrittenUnasked)
         EXPECT_FALSE(app->log().contains(bad)) << "the save text (with the user id) is never logged";
 
         auto live = FullLive(1);
-        SAVELOAD_100::SetLiveState(live);
+        SAVELOAD_100::AddSaveProvider(live);
         EXPECT_FALSE(u.SaveMB()) << "held until the player is told";
         EXPECT_EQ(OnDisk("dat100"), bad);
 

@@ -23,7 +23,7 @@
 #include "state/FB_ZU_SAVE_generated.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
-#include "state/ZUSaveLiveState.h"
+#include "state/testing/ZUFixedSaveProvider.h"
 
 namespace save_test {
 
@@ -110,9 +110,9 @@ public:
 
 // Every controller value the writer reads, all distinct, with `items` minions
 // and relics.
-inline std::shared_ptr<ZUSaveLiveState> FullLive(int items)
+inline std::shared_ptr<ZUFixedSaveProvider> FullLive(int items)
 {
-    auto live = std::make_shared<ZUSaveLiveState>();
+    auto live = std::make_shared<ZUFixedSaveProvider>();
     for (int i = 0; i < 10; ++i) {
         auto data = std::make_shared<ZUMagicData>(i, i % 2 == 0, i + 1, i < 3 ? i : -1, 999);
         live->magics.push_back({data, i * 7 - 3}); // magic 0: a negative live time

@@ -59,7 +59,7 @@ TEST_F(SaveTest, FullRoundTripKeepsEveryField)
     {
         ZULocalUser& u = ZULocalUser::Instance();
         FillUser(u);
-        SAVELOAD_100::SetLiveState(live);
+        SAVELOAD_100::AddSaveProvider(live);
         ASSERT_TRUE(u.SaveMB());
     }
     StartApp(); // the next run
@@ -219,7 +219,7 @@ TEST_F(SaveTest, NothingIsWrittenBeforeTheBattleControllerIsReady)
     EXPECT_TRUE(SAVELOAD_100::CheckNullError());
 
     auto live = FullLive(1);
-    SAVELOAD_100::SetLiveState(live);
+    SAVELOAD_100::AddSaveProvider(live);
     EXPECT_FALSE(SAVELOAD_100::CheckNullError());
     live.reset(); // the battle controller went away
     EXPECT_TRUE(SAVELOAD_100::CheckNullError());
@@ -232,7 +232,7 @@ TEST_F(SaveTest, ASuccessfulSaveIsOnDiskAndClearsTheTransferMark)
     prefs().set_int("imtmp_0", 100);
     ZULocalUser& u = ZULocalUser::Instance();
     auto live = FullLive(3);
-    SAVELOAD_100::SetLiveState(live);
+    SAVELOAD_100::AddSaveProvider(live);
     bool ok = false;
     const std::string text = SAVELOAD_100::SaveUserData(ok, true);
     ASSERT_TRUE(ok);
@@ -249,7 +249,7 @@ TEST_F(SaveTest, DisabledSavingWritesNothing)
 {
     ZULocalUser& u = ZULocalUser::Instance();
     auto live = FullLive(1);
-    SAVELOAD_100::SetLiveState(live);
+    SAVELOAD_100::AddSaveProvider(live);
     u.DisableSaveData();
     EXPECT_FALSE(u.SaveMB());
     EXPECT_EQ(Stored(), "");
@@ -262,7 +262,7 @@ TEST_F(SaveTest, ACrashDuringAWriteLeavesTheOlderSaveWhole)
 {
     ZULocalUser& u = ZULocalUser::Instance();
     auto live = FullLive(50);
-    SAVELOAD_100::SetLiveState(live);
+    SAVELOAD_100::AddSaveProvider(live);
     ASSERT_TRUE(u.SaveMB());
     const std::string older = OnDisk("dat100");
 

@@ -15,7 +15,9 @@
 #include "engine/testing/TempDir.h"
 #include "engine/testing/TestHarness.h"
 #include "platform/testing/ScriptedTransport.h"
+#include "server/RegisterServer.h"
 #include "server/ZULambdaAPI.h"
+#include "shell/GameRegistry.h"
 #include "shell/PanelParam.h"
 #include "shell/PopupManager.h"
 #include "shell/ShellResources.h"
@@ -26,7 +28,7 @@
 #include "shell/transfer/TransferScreens.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
-#include "state/ZUSaveLiveState.h"
+#include "state/testing/ZUFixedSaveProvider.h"
 
 namespace options_test {
 
@@ -35,7 +37,7 @@ protected:
     engine::testing::TempDir data;
     std::unique_ptr<engine::testing::TestHarness> harness;
     std::shared_ptr<platform::testing::ScriptedTransport> transport;
-    std::shared_ptr<ZUSaveLiveState> live;
+    std::shared_ptr<ZUFixedSaveProvider> live;
 
     void SetUp() override { Launch(); }
     void TearDown() override { harness.reset(); }
@@ -52,6 +54,8 @@ protected:
         harness = std::make_unique<engine::testing::TestHarness>(config, std::filesystem::path(ZU_TEST_CONTENT_DIR));
         engine::ResourceRegistry& resources = H().app().resources();
         ShellResources::Register(resources);
+        GameRegistry registry(H().app());
+        RegisterServer(registry);
         StartupScreens::Register(resources);
         OptionScreens::Register(resources);
         TransferScreens::Register(resources);
@@ -79,13 +83,13 @@ protected:
     void AllowSaving()
     {
         ZULocalUser& user = User();
-        live = std::make_shared<ZUSaveLiveState>();
+        live = std::make_shared<ZUFixedSaveProvider>();
         for (const auto& magic : user.GetLoadedMagicData())
             live->magics.push_back({magic, 0});
         live->minions = user.GetLoadedMinionData();
         live->minionShop = user.GetLoadedShopMinionData();
         live->relicShop = user.GetLoadedShopRelicData();
-        SAVELOAD_100::SetLiveState(live);
+        SAVELOAD_100::AddSaveProvider(live);
     }
 
     // Shows a popup as its menu entry would and runs the frame.

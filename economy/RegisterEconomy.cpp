@@ -1,0 +1,5 @@
+#include "economy/RegisterEconomy.h"
+
+#include "shell/GameRegistry.h"
+
+void RegisterEconomy(GameRegistry& registry) { (void)registry; }

@@ -1,0 +1,5 @@
+#include "modes/RegisterModes.h"
+
+#include "shell/GameRegistry.h"
+
+void RegisterModes(GameRegistry& registry) { (void)registry; }
