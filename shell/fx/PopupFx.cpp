@@ -3,7 +3,7 @@
 #include "data/ZUDataManager.h"
 #include "engine/GameObject.h"
 #include "shell/PanelParam.h"
-#include "shell/main/IMainScreenLinks.h"
+#include "shell/main/IMagicLink.h"
 #include "shell/main/ZUSpriteProvider.h"
 #include "state/ZUTimerController.h"
 
@@ -40,8 +40,8 @@ void PopupFx::SetIcon(const engine::Ref<engine::Image>& image, std::vector<std::
 void PopupFx::RestartDelayClose(float seconds)
 {
     ZUTimerController* timers = nullptr;
-    if (IMainScreenLinks* links = IMainScreenLinks::Find())
-        timers = links->GetInterfaceTimer();
+    if (IMagicLink* magic = IMagicLink::Find())
+        timers = magic->GetInterfaceTimer();
     if (!timers)
         timers = game_object().get<ZUTimerController>();
     if (!timers)

@@ -3,7 +3,11 @@
 #include "data/ZUDouble.h"
 #include "engine/Value.h"
 #include "shell/PopupManager.h"
-#include "shell/main/IMainScreenLinks.h"
+#include "shell/main/IDeckLink.h"
+#include "shell/main/IDungeonLink.h"
+#include "shell/main/IMagicLink.h"
+#include "shell/main/IRelicLink.h"
+#include "shell/main/ITutorialLink.h"
 #include "shell/screens/PopupCommon.h"
 #include "state/ZULocalUser.h"
 
@@ -25,13 +29,12 @@ void TabStart::start()
 
 void TabStart::Tab(int tab)
 {
-    IMainScreenLinks* links = IMainScreenLinks::Find();
     switch (static_cast<TAB>(tab)) {
     case TAB::MINION:
         if (auto* m = Minion.get(); m && m->game_object().active_in_hierarchy()) {
             m->ClickGotoMain();
-            if (links)
-                links->RefreshDeckMainList();
+            if (IDeckLink* deck = IDeckLink::Find())
+                deck->RefreshMainList();
         }
         if (FirstVisitTutorial(TUTORIAL_INDEX::FIRST_MINION)) {
             UnactiveArrowMinion();
@@ -45,14 +48,14 @@ void TabStart::Tab(int tab)
             d->ClickGotoMain();
         ShowMainTokenBar(false);
         FirstVisitTutorial(TUTORIAL_INDEX::FIRST_DUNGEON);
-        if (links)
-            links->DungeonOnTabbed();
+        if (IDungeonLink* dungeon = IDungeonLink::Find())
+            dungeon->OnTabbed();
         break;
     case TAB::RELIC:
         if (auto* r = Item.get(); r && r->game_object().active_in_hierarchy()) {
             r->ClickGotoMain();
-            if (links)
-                links->RelicClickGotoMain();
+            if (IRelicLink* relic = IRelicLink::Find())
+                relic->ClickGotoMain();
         }
         ShowMainTokenBar(false);
         FirstVisitTutorial(TUTORIAL_INDEX::FIRST_RELIC);
@@ -60,8 +63,8 @@ void TabStart::Tab(int tab)
     case TAB::MAGIC:
         ShowMainTokenBar(true);
         FirstVisitTutorial(TUTORIAL_INDEX::FIRST_MAGIC);
-        if (links)
-            links->MagicChangedTokenNum(ZUDouble(0));
+        if (IMagicLink* magic = IMagicLink::Find())
+            magic->ChangedTokenNum(ZUDouble(0));
         break;
     case TAB::SHOP:
         ShowMainTokenBar(true);
@@ -80,11 +83,11 @@ bool TabStart::FirstVisitTutorial(TUTORIAL_INDEX index)
     bool& pending = _tutorialPending[static_cast<size_t>(index)];
     if (pending)
         return false;
-    IMainScreenLinks* links = IMainScreenLinks::Find();
-    if (!links)
+    ITutorialLink* tutorial = ITutorialLink::Find();
+    if (!tutorial)
         return false;
     pending = true;
-    links->ShowTutorial(index, TUTORIAL_DELAY);
+    tutorial->ShowTutorial(index, TUTORIAL_DELAY);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/RichText.h"
-#include "shell/main/IMainScreenLinks.h"
+#include "shell/main/IPvpLink.h"
 #include "shell/main/ZUSpriteProvider.h"
 #include "state/ZULocalUser.h"
 
@@ -21,8 +21,8 @@ void UserInfo::Clear()
 
 void UserInfo::Reset()
 {
-    IMainScreenLinks* links = IMainScreenLinks::Find();
-    Reset(links ? links->GetPvpGround() : 0, links ? links->GetPvpRating() : 0);
+    IPvpLink* pvp = IPvpLink::Find();
+    Reset(pvp ? pvp->GetPvpGround() : 0, pvp ? pvp->GetPvpRating() : 0);
 }
 
 void UserInfo::Reset(int ground, int rating)

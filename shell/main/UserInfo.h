@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::Text> _tRating;
 
     void Clear();
-    // From the PVP controller's ground and rating (through the main-screen links).
+    // From the PVP controller's ground and rating (IPvpLink).
     void Reset();
     // The same with the values given.
     void Reset(int ground, int rating);

@@ -49,10 +49,10 @@ struct TutorialCall {
 class FakeLinks : public engine::Component, public IMainScreenLinks {
 public:
     void ShowTutorial(TUTORIAL_INDEX index, float delay) override { tutorials.push_back({index, delay}); }
-    void RefreshDeckMainList() override { ++deckRefreshes; }
-    void RelicClickGotoMain() override { ++relicRefreshes; }
-    void DungeonOnTabbed() override { ++dungeonTabbed; }
-    void MagicChangedTokenNum(const ZUDouble&) override { ++magicRedraws; }
+    void RefreshMainList() override { ++deckRefreshes; }
+    void ClickGotoMain() override { ++relicRefreshes; }
+    void OnTabbed() override { ++dungeonTabbed; }
+    void ChangedTokenNum(const ZUDouble&) override { ++magicRedraws; }
     ZUTimerController* GetInterfaceTimer() override { return timers.get(); }
     bool IsSetPvpInfo() const override { return pvpSet; }
     int GetPvpGround() const override { return ground; }

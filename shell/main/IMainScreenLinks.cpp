@@ -1,8 +1,0 @@
-#include "shell/main/IMainScreenLinks.h"
-
-#include "engine/Objects.h"
-
-IMainScreenLinks* IMainScreenLinks::Find()
-{
-    return engine::find_first<IMainScreenLinks>();
-}
