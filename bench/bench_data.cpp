@@ -11,9 +11,9 @@ namespace {
 
 // A file of the shipped size: 137 minions, 462 relics, 60 quests, 30 stages,
 // 10 magics x 10 levels, 5 dungeons x 60 rows and the full curves.
-zu_test::DataSpec FullSizeSpec()
+zu_test::DataTables FullSizeTables()
 {
-    zu_test::DataSpec d = zu_test::SmallSpec();
+    zu_test::DataTables d = zu_test::SmallTables();
     d.minions.clear();
     for (int32_t i = 0; i < 137; ++i)
         d.minions.push_back(zu_test::MakeMinion(i, (i / 4) % 8, i % 4, i % 23 == 22));
@@ -60,7 +60,7 @@ std::string TextFile()
 struct Content {
     Content()
     {
-        bytes = zu_test::BuildZUDB(FullSizeSpec());
+        bytes = zu_test::BuildZUDB(FullSizeTables());
         dir.WriteData(bytes);
         dir.WriteText("db/LocalizedString - en", TextFile());
         dir.lang = 0;

@@ -48,7 +48,7 @@ std::shared_ptr<ZUFixedSaveProvider> Live()
 struct Game {
     explicit Game(bool onDisk)
     {
-        content.WriteData(zu_test::BuildZUDB(zu_test::SmallSpec()));
+        content.WriteData(zu_test::BuildZUDB(zu_test::SmallTables()));
         engine::AppConfig config;
         if (onDisk) {
             folder = std::filesystem::temp_directory_path() / ("zu_bench_save_" + std::to_string(std::random_device{}()));

@@ -107,7 +107,7 @@ int64_t Exercise(ZUDataManager& dm, std::mt19937& gen)
 TEST(DataFileFuzzTest, MutatedFilesAreRefusedOrAnsweredSafely)
 {
     zu_test::TempContent content;
-    const std::vector<uint8_t> original = zu_test::BuildZUDB(zu_test::SmallSpec());
+    const std::vector<uint8_t> original = zu_test::BuildZUDB(zu_test::SmallTables());
     std::mt19937 gen(20240613); // fixed: a failure can be replayed
     engine::rng().Seed(5);
 

@@ -7,16 +7,16 @@
 #include "fixtures/LogCapture.h"
 #include "fixtures/ZUDBFixture.h"
 
-using zu_test::DataSpec;
-using zu_test::SmallSpec;
+using zu_test::DataTables;
+using zu_test::SmallTables;
 
 namespace {
 
 class DataManagerTest : public ::testing::Test {
 protected:
-    ZUDataManager& Load(const DataSpec& spec = SmallSpec())
+    ZUDataManager& Load(const DataTables& tables = SmallTables())
     {
-        content.WriteData(zu_test::BuildZUDB(spec));
+        content.WriteData(zu_test::BuildZUDB(tables));
         return ZUDataManager::Instance();
     }
     void TearDown() override { engine::rng().clear_script(); }
@@ -40,10 +40,10 @@ TEST_F(DataManagerTest, LoadsTheFileAndCountsItsTables)
 TEST_F(DataManagerTest, ResetLoadsTheNewFile)
 {
     ASSERT_EQ(Load().GetTotalMinionCount(), 41);
-    DataSpec spec = SmallSpec();
-    spec.minions.resize(20);
-    spec.minionRankSet = zu_test::RankSetOf(spec.minions);
-    content.WriteData(zu_test::BuildZUDB(spec));
+    DataTables tables = SmallTables();
+    tables.minions.resize(20);
+    tables.minionRankSet = zu_test::RankSetOf(tables.minions);
+    content.WriteData(zu_test::BuildZUDB(tables));
     EXPECT_EQ(ZUDataManager::Instance().GetTotalMinionCount(), 41) << "loaded once, not per access";
     ZUDataManager::ResetInstance();
     EXPECT_EQ(ZUDataManager::Instance().GetTotalMinionCount(), 20);
@@ -161,9 +161,9 @@ TEST_F(DataManagerTest, LevelBaseValueAddsReinforceTimesOnePointThreeInSinglePre
 
 TEST_F(DataManagerTest, AbsentReinforceListReadsZero)
 {
-    DataSpec spec = SmallSpec();
-    spec.costReinforce.reset();
-    ZUDataManager& dm = Load(spec);
+    DataTables tables = SmallTables();
+    tables.costReinforce.reset();
+    ZUDataManager& dm = Load(tables);
     ASSERT_TRUE(dm.IsLoaded());
     EXPECT_EQ(dm.GetCostReinforceMinion(0), 0);
     EXPECT_EQ(dm.GetCostReinforceMinion(50), 0);
@@ -173,9 +173,9 @@ TEST_F(DataManagerTest, AbsentReinforceListReadsZero)
 
 TEST_F(DataManagerTest, RankStringsAreParsedOnceIntoRankLists)
 {
-    DataSpec spec = SmallSpec();
-    spec.minionRankSet = {"", ",3,4", "5,7", "9", "abc,11", "999,12,-1", "0", "", "13"};
-    ZUDataManager& dm = Load(spec);
+    DataTables tables = SmallTables();
+    tables.minionRankSet = {"", ",3,4", "5,7", "9", "abc,11", "999,12,-1", "0", "", "13"};
+    ZUDataManager& dm = Load(tables);
     using V = std::vector<int32_t>;
     EXPECT_EQ(dm.GetMinionRankList(0), V{}) << "empty string: empty rank";
     EXPECT_EQ(dm.GetMinionRankList(1), V{}) << "a leading comma empties the whole rank";
@@ -240,9 +240,9 @@ TEST_F(DataManagerTest, RevolutionRowsAndMaps)
 
 TEST_F(DataManagerTest, RecipeTableShorterThanItemsIsNotReadPastItsEnd)
 {
-    DataSpec spec = SmallSpec();
-    spec.revMinions.resize(3); // rows 0..2 only
-    ZUDataManager& dm = Load(spec);
+    DataTables tables = SmallTables();
+    tables.revMinions.resize(3); // rows 0..2 only
+    ZUDataManager& dm = Load(tables);
     ASSERT_TRUE(dm.IsLoaded());
     EXPECT_NE(dm.GetRevolutionMinionInfo(2), nullptr);
     EXPECT_EQ(dm.GetRevolutionMinionInfo(3), nullptr);
@@ -254,14 +254,14 @@ protected:
     // Minions 0..136; rank 0 lists `rank0`, rank 1 "5,111", rank 2 stays empty.
     ZUDataManager& LoadRanks(const std::string& rank0)
     {
-        DataSpec spec = SmallSpec();
-        spec.minions.clear();
+        DataTables tables = SmallTables();
+        tables.minions.clear();
         for (int32_t i = 0; i < 137; ++i)
-            spec.minions.push_back(zu_test::MakeMinion(i, 0, i % 4));
-        spec.minionRankSet = {rank0, "5,111", "", "1", "1", "1", "1", "1"};
-        spec.revMinions.assign(spec.minions.size(), zu_test::NoRecipe());
-        spec.relicRankSet = {"0,8", "", "1", "2", "3", "4", "5", "6"};
-        return Load(spec);
+            tables.minions.push_back(zu_test::MakeMinion(i, 0, i % 4));
+        tables.minionRankSet = {rank0, "5,111", "", "1", "1", "1", "1", "1"};
+        tables.revMinions.assign(tables.minions.size(), zu_test::NoRecipe());
+        tables.relicRankSet = {"0,8", "", "1", "2", "3", "4", "5", "6"};
+        return Load(tables);
     }
 };
 
@@ -338,23 +338,23 @@ struct BadFile {
 };
 
 std::vector<uint8_t> NoFile() { return {}; }
-std::vector<uint8_t> SaveIdentifier() { return zu_test::BuildZUDB(SmallSpec(), "SAVE"); }
+std::vector<uint8_t> SaveIdentifier() { return zu_test::BuildZUDB(SmallTables(), "SAVE"); }
 std::vector<uint8_t> Truncated()
 {
-    auto bytes = zu_test::BuildZUDB(SmallSpec());
+    auto bytes = zu_test::BuildZUDB(SmallTables());
     bytes.resize(bytes.size() / 2);
     return bytes;
 }
 std::vector<uint8_t> TooShort() { return {'x', 0, 0, 0, 'Z', 'U'}; }
 std::vector<uint8_t> NoMinionTable()
 {
-    DataSpec spec = SmallSpec();
-    spec.withMinionTable = false;
-    return zu_test::BuildZUDB(spec);
+    DataTables tables = SmallTables();
+    tables.withMinionTable = false;
+    return zu_test::BuildZUDB(tables);
 }
 std::vector<uint8_t> RootOffsetOutside()
 {
-    auto bytes = zu_test::BuildZUDB(SmallSpec());
+    auto bytes = zu_test::BuildZUDB(SmallTables());
     bytes[0] = 0xF0;
     bytes[1] = 0xFF;
     bytes[2] = 0xFF;

@@ -12,10 +12,10 @@ class FormulaStatsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        content.WriteData(zu_test::BuildZUDB(zu_test::SmallSpec()));
+        content.WriteData(zu_test::BuildZUDB(zu_test::SmallTables()));
         ASSERT_TRUE(ZUDataManager::Instance().IsLoaded());
     }
-    static void ExpectSpec(const SpecMinion& s, double hp, double atk, double defP, double defM)
+    static void ExpectStats(const SpecMinion& s, double hp, double atk, double defP, double defM)
     {
         EXPECT_DOUBLE_EQ(s.hpNum.GetDouble(), hp);
         EXPECT_DOUBLE_EQ(s.atkNum.GetDouble(), atk);
@@ -32,29 +32,29 @@ TEST_F(FormulaStatsTest, MinionStatisticsArePerMilleOfTheLevelBase)
         SCOPED_TRACE(c.index);
         const double hp = c.l * (1000 + c.index) / 1000, atk = c.l * (100 + c.index) / 1000;
         const double defP = c.l * (10 + c.index) / 1000, defM = c.l * (20 + c.index) / 1000;
-        ExpectSpec(Formula::GetSpec(c.index, c.reinforce, c.level), hp, atk, defP, defM);
-        ExpectSpec(Formula::GetSpecOrigin(c.index, c.reinforce, c.level), hp, atk, defP, defM);
+        ExpectStats(Formula::GetSpec(c.index, c.reinforce, c.level), hp, atk, defP, defM);
+        ExpectStats(Formula::GetSpecOrigin(c.index, c.reinforce, c.level), hp, atk, defP, defM);
     }
     // An index past the table reads the last minion (40).
-    ExpectSpec(Formula::GetSpec(999, 0, 0), 1040, 140, 50, 60);
+    ExpectStats(Formula::GetSpec(999, 0, 0), 1040, 140, 50, 60);
 }
 
 TEST_F(FormulaStatsTest, RelicEffectsRaiseEachStatistic)
 {
     // Minion 3 at L 1000: 1003, 103, 13, 23.
-    ExpectSpec(Formula::GetSpecRelicEffected(3, 0, 0, {50, 10, 100}), 1504.5, 113.3, 26, 46);
-    ExpectSpec(Formula::GetSpecEnemyRelicEffected(3, 0, 0, {0, 200, -50}), 1003, 309, 6.5, 11.5);
-    ExpectSpec(Formula::GetSpecRelicEffected(3, 0, 0, {}), 1003, 103, 13, 23);
+    ExpectStats(Formula::GetSpecRelicEffected(3, 0, 0, {50, 10, 100}), 1504.5, 113.3, 26, 46);
+    ExpectStats(Formula::GetSpecEnemyRelicEffected(3, 0, 0, {0, 200, -50}), 1003, 309, 6.5, 11.5);
+    ExpectStats(Formula::GetSpecRelicEffected(3, 0, 0, {}), 1003, 103, 13, 23);
 }
 
 TEST_F(FormulaStatsTest, PortalBossAndTowerUseTheUnreinforcedLevelBase)
 {
-    ExpectSpec(Formula::GetPortalSpec(7), 4000, 0, 0, 0);
+    ExpectStats(Formula::GetPortalSpec(7), 4000, 0, 0, 0);
     for (int32_t level : {0, 1, 250, 5000})
-        ExpectSpec(Formula::GetPortalSpec(level), 2.0 * (1000 + std::min(level, 299)), 0, 0, 0);
-    ExpectSpec(Formula::GetPortalBossSpec(7), 10000, 60, 16, 16);
-    ExpectSpec(Formula::GetTowerlSpec(7), 3500, 60, 4, 4);
-    ExpectSpec(Formula::GetTowerlSpec(0), 1750, 30, 2, 2);
+        ExpectStats(Formula::GetPortalSpec(level), 2.0 * (1000 + std::min(level, 299)), 0, 0, 0);
+    ExpectStats(Formula::GetPortalBossSpec(7), 10000, 60, 16, 16);
+    ExpectStats(Formula::GetTowerlSpec(7), 3500, 60, 4, 4);
+    ExpectStats(Formula::GetTowerlSpec(0), 1750, 30, 2, 2);
     EXPECT_DOUBLE_EQ(Formula::GetProperAtk(250, 7).GetDouble(), 500);
     EXPECT_DOUBLE_EQ(Formula::GetProperAtk(1500, 100).GetDouble(), 1650);
 }

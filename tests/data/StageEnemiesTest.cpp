@@ -7,16 +7,16 @@
 #include "engine/Random.h"
 #include "fixtures/ZUDBFixture.h"
 
-using zu_test::DataSpec;
-using zu_test::SmallSpec;
+using zu_test::DataTables;
+using zu_test::SmallTables;
 
 namespace {
 
 class StageEnemiesTest : public ::testing::Test {
 protected:
-    ZUDataManager& Load(const DataSpec& spec = SmallSpec())
+    ZUDataManager& Load(const DataTables& tables = SmallTables())
     {
-        content.WriteData(zu_test::BuildZUDB(spec));
+        content.WriteData(zu_test::BuildZUDB(tables));
         ZUDataManager& dm = ZUDataManager::Instance();
         EXPECT_TRUE(dm.IsLoaded()) << dm.GetLoadError();
         return dm;
@@ -52,9 +52,9 @@ TEST_F(StageEnemiesTest, FixedStagesReadTheirRowUpToNumElement)
 
 TEST_F(StageEnemiesTest, MissingFixedRowGivesAnEmptyList)
 {
-    DataSpec spec = SmallSpec();
-    spec.stages.resize(10);
-    ZUDataManager& dm = Load(spec);
+    DataTables tables = SmallTables();
+    tables.stages.resize(10);
+    ZUDataManager& dm = Load(tables);
     EXPECT_EQ(dm.GetStageMinions(10).size(), 10u);
     EXPECT_TRUE(dm.GetStageMinions(11).empty());
     EXPECT_TRUE(dm.GetStageMinions(30).empty());
@@ -125,12 +125,12 @@ TEST_F(StageEnemiesTest, GeneratedDrawsUseTheSharedRandomSource)
 
 TEST_F(StageEnemiesTest, EmptyCandidateListIsSkipped)
 {
-    DataSpec spec = SmallSpec();
+    DataTables tables = SmallTables();
     // Take species 3's rank-0 minions (3 and 35) out of the rank lists.
-    spec.minions[3] = zu_test::MakeMinion(3, 0, 3, true);
-    spec.minions[35] = zu_test::MakeMinion(35, 0, 3, true);
-    spec.minionRankSet = zu_test::RankSetOf(spec.minions);
-    ZUDataManager& dm = Load(spec);
+    tables.minions[3] = zu_test::MakeMinion(3, 0, 3, true);
+    tables.minions[35] = zu_test::MakeMinion(35, 0, 3, true);
+    tables.minionRankSet = zu_test::RankSetOf(tables.minions);
+    ZUDataManager& dm = Load(tables);
     const List& list = dm.GetStageMinions(31);
     EXPECT_EQ(list.size(), 8u) << "the 5 rank-0 enemies have nothing to draw from";
     EXPECT_EQ(dm.Enemies().NumRanks()[0], 5) << "the counts still follow the tables";

@@ -56,7 +56,7 @@ class LanguageFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        content.WriteData(zu_test::BuildZUDB(zu_test::SmallSpec()));
+        content.WriteData(zu_test::BuildZUDB(zu_test::SmallTables()));
         for (const char* tag : {"en", "jp", "cht", "ko"}) {
             content.WriteText(std::string("db/LocalizedString - ") + tag,
                               std::string("//\tkey\ttext\n0\thello\thello-") + tag + "\n");
@@ -139,7 +139,7 @@ namespace {
 TEST(FormatterTextsTest, TimeTextsUseTheLoadedLanguage)
 {
     zu_test::TempContent content;
-    content.WriteData(zu_test::BuildZUDB(zu_test::SmallSpec()));
+    content.WriteData(zu_test::BuildZUDB(zu_test::SmallTables()));
     content.WriteText("db/LocalizedString - en", "0\tinMin\t{0} min ago\n1\tafterDay\tin {0} days\n");
     EXPECT_EQ(ZUFormatter::GetFormatedTimeDiff(120), "2 min ago");
     EXPECT_EQ(ZUFormatter::GetFormatedDateDiff(86400), "in 1 days");
@@ -153,7 +153,7 @@ namespace {
 TEST(LanguagePreferenceTest, ChoiceComesFromTheRunningAppAndIsStoredInLang)
 {
     zu_test::TempContent content;
-    content.WriteData(zu_test::BuildZUDB(zu_test::SmallSpec()));
+    content.WriteData(zu_test::BuildZUDB(zu_test::SmallTables()));
     content.WriteText("db/LocalizedString - ko", "0\thello\thello-ko\n");
     content.WriteText("db/LocalizedString - jp", "0\thello\thello-jp\n");
     ZUDataManager::RestoreDefaultLanguageHooks();

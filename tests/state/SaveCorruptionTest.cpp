@@ -88,7 +88,7 @@ std::vector<Corruption> Corruptions()
         {"truncated to 8 bytes", truncated(8)},
         {"truncated to half", [](const Bytes& g) { return Encode(Bytes(g.begin(), g.begin() + static_cast<long>(g.size() / 2))); }},
         {"wrong identifier", [](const Bytes& g) { Bytes b = g; std::memcpy(b.data() + 4, "SAV0", 4); return Encode(b); }},
-        {"foreign: the static data file", [](const Bytes&) { return Encode(zu_test::BuildZUDB(zu_test::SmallSpec())); }},
+        {"foreign: the static data file", [](const Bytes&) { return Encode(zu_test::BuildZUDB(zu_test::SmallTables())); }},
         {"foreign: JSON", [](const Bytes&) { return engine::base64::encode(std::string_view("{\"gold\":\"001,000\"}")); }},
         {"old format: no identifier", [](const Bytes&) {
              flatbuffers::FlatBufferBuilder b;

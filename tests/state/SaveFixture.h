@@ -54,7 +54,7 @@ class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        content.WriteData(zu_test::BuildZUDB(zu_test::SmallSpec()));
+        content.WriteData(zu_test::BuildZUDB(zu_test::SmallTables()));
         ZULocalUser::SetDiffUTC(0);
         StartApp();
     }

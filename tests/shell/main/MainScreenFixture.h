@@ -75,7 +75,7 @@ protected:
 
     void SetUp() override
     {
-        content.WriteData(zu_test::BuildZUDB(zu_test::SmallSpec()));
+        content.WriteData(zu_test::BuildZUDB(zu_test::SmallTables()));
         content.WriteText("db/LocalizedString - en", kTexts);
         h = std::make_unique<engine::testing::TestHarness>();
         ShellResources::Register(h->app().resources());
