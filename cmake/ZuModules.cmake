@@ -2,7 +2,7 @@
 # picked up without editing the build.
 
 # Every library made here, for the layer check (tests/layers/).
-set(ZU_GAME_MODULES "" CACHE INTERNAL "")
+set(ZU_LIBRARIES "" CACHE INTERNAL "")
 
 # zu_library(NAME DIRS <folder>... [DEPS targets...])
 # A static library of every .cpp below the folders; headers are included from
@@ -25,7 +25,7 @@ function(zu_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   endif()
-  set(ZU_GAME_MODULES ${ZU_GAME_MODULES} ${name} CACHE INTERNAL "")
+  set(ZU_LIBRARIES ${ZU_LIBRARIES} ${name} CACHE INTERNAL "")
 endfunction()
 
 # zu_module(NAME [DIR <folder>] [DEPS targets...])
@@ -42,7 +42,7 @@ endfunction()
 # Writes "library dependency" lines, one per link of every library above (and
 # the presenter), for the layer check. Run once every library exists.
 function(zu_write_link_graph file)
-  set(libs ${ZU_GAME_MODULES})
+  set(libs ${ZU_LIBRARIES})
   if(TARGET zu_engine_sdl)
     list(APPEND libs zu_engine_sdl)
   endif()
