@@ -124,6 +124,14 @@ void SAVELOAD_100::AddSaveProvider(std::weak_ptr<ZUSaveProvider> provider)
 
 void SAVELOAD_100::RemoveSaveProvider(const ZUSaveProvider* provider) { ZUSaveProviders::Current().Remove(provider); }
 
+void SAVELOAD_100::CapDungeon(ZUDungeonData& dungeon)
+{
+    if (dungeon._difficulty >= 6)
+        dungeon._difficulty = 5;
+    if (dungeon._progress >= 10)
+        dungeon._progress = 9;
+}
+
 bool SAVELOAD_100::CheckNullError() { return ZUSaveProviders::Current().Count() == 0; }
 
 std::vector<uint8_t> SAVELOAD_100::BuildSave(const ZULocalUser& user, ZUSaveLiveState& live)
@@ -141,13 +149,12 @@ std::vector<uint8_t> SAVELOAD_100::BuildSave(const ZULocalUser& user, ZUSaveLive
     }
     auto magic = CreateFBMagic(b, b.CreateVectorOfStructs(magics), live.unlockMagicIndex);
 
-    // Dungeons: difficulty and progress are capped in the live records too.
+    // Dungeons: difficulty and progress are capped in the record too (the
+    // dungeon controller applies the same CapDungeon to its own records when
+    // it fills the save).
     std::vector<FBDungeonInfo> dungeons;
     for (ZUSaveLiveState::Dungeon& d : live.dungeons) {
-        if (d.data._difficulty >= 6)
-            d.data._difficulty = 5;
-        if (d.data._progress >= 10)
-            d.data._progress = 9;
+        CapDungeon(d.data);
         dungeons.emplace_back(d.isOpen, d.endTime, d.data._difficulty, d.data._progress);
     }
     const FBDungeonTimeInfo search(live.isSearchDungeon, live.searchEndTime);

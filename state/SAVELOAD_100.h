@@ -76,7 +76,13 @@ public:
     // disk). The Base64 text is returned only on success with isReturnString.
     static std::string SaveUserData(bool& isSuccess, bool isReturnString);
     // The save's bytes for the local user and a live state; no storing.
+    // Caps the record's dungeons in place (CapDungeon).
     static std::vector<uint8_t> BuildSave(const ZULocalUser& user, ZUSaveLiveState& live);
+    // The save's dungeon rule, in the live record as well as in the save:
+    // difficulty 6 or more becomes 5, progress 10 or more becomes 9 (values
+    // below 0 pass). The dungeon controller applies it to its own records
+    // when it fills the save, since the writer's record is a fresh copy.
+    static void CapDungeon(ZUDungeonData& dungeon);
 
     // Reads "dat100" into the user. NO_SAVE for an empty text, FAILED (text
     // kept under a backup key, nothing changed) for one that fails Verify.

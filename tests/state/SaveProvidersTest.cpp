@@ -135,5 +135,23 @@ TEST_F(SaveProviders, ANewAppStartsWithNone)
     EXPECT_TRUE(SAVELOAD_100::CheckNullError());
 }
 
+TEST(SaveDungeonCap, TheRuleTheDungeonControllerAppliesToItsOwnRecords)
+{
+    struct Case {
+        ZUDungeonData in, out;
+    };
+    const Case cases[] = {
+        {{100, 7, 12}, {100, 5, 9}},
+        {{101, 6, 10}, {101, 5, 9}},
+        {{102, 5, 9}, {102, 5, 9}},
+        {{103, -1, -3}, {103, -1, -3}},
+    };
+    for (const Case& c : cases) {
+        ZUDungeonData d = c.in;
+        SAVELOAD_100::CapDungeon(d);
+        EXPECT_EQ(d, c.out) << c.in._difficulty << "/" << c.in._progress;
+    }
+}
+
 } // namespace
 } // namespace save_test
