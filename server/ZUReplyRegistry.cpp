@@ -21,12 +21,3 @@ const ZUReplyRegistry::Handler* ZUReplyRegistry::Find(std::string_view method) c
     const auto it = _handlers.find(method);
     return it == _handlers.end() ? nullptr : &it->second;
 }
-
-std::vector<std::string> ZUReplyRegistry::Methods() const
-{
-    std::vector<std::string> methods;
-    methods.reserve(_handlers.size());
-    for (const auto& [method, handler] : _handlers)
-        methods.push_back(method);
-    return methods;
-}

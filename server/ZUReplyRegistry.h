@@ -12,7 +12,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/Json.h"
 
@@ -34,8 +33,6 @@ public:
     // The handler of a method, or null.
     const Handler* Find(std::string_view method) const;
     bool Has(std::string_view method) const { return Find(method) != nullptr; }
-    // Every registered method, sorted.
-    std::vector<std::string> Methods() const;
 
 private:
     std::map<std::string, Handler, std::less<>> _handlers;

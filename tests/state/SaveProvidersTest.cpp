@@ -52,9 +52,9 @@ TEST_F(SaveProviders, EachSaveIsFilledFromTheProvidersAsTheyAreThen)
     engine::GameObject& obj = engine::create_object("ZUDeckController");
     auto& deck = obj.add_component<DeckStandIn>();
     auto quests = std::make_shared<QuestStandIn>();
-    SAVELOAD_100::AddSaveProvider(engine::Ref<ZUSaveProvider>(&deck));
-    SAVELOAD_100::AddSaveProvider(std::weak_ptr<ZUSaveProvider>(quests));
-    SAVELOAD_100::AddSaveProvider(engine::Ref<ZUSaveProvider>(&deck)); // twice is once
+    SAVELOAD_100::AddSaveProvider(&deck); // as a controller does: AddSaveProvider(this)
+    SAVELOAD_100::AddSaveProvider(quests);
+    SAVELOAD_100::AddSaveProvider(&deck); // twice is once
     EXPECT_EQ(deck.fills, 0) << "nothing is read before a save";
 
     deck.owned = {ZUMinionData(7, 1, 0, 3, 0, true)};
