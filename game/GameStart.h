@@ -1,6 +1,6 @@
 #pragma once
-// How zugame starts the game on an App (window or headless): register the
-// scenes and screens, choose the backend, load the first scene. And the
+// How zugame starts the game on an App (window or headless): wire the game
+// (GameRoot), choose the backend, load the first scene. And the
 // headless run itself: the real start-up against the chosen backend, with a
 // line per scene change and shown screen written as it happens.
 #include <functional>
@@ -30,8 +30,8 @@ namespace GameStart {
 constexpr double SECONDS_AFTER_MAIN = 3.0;
 constexpr double MAX_START_SECONDS = 40.0;
 
-// Registers scenes and screens, sets the backend transport and requests
-// scene 0 (it loads in the next frame).
+// Wires the game into the App (GameRoot::Register), sets the backend
+// transport and requests scene 0 (it loads in the next frame).
 void Start(engine::App& app, const GameStartOptions& options);
 
 // Runs the start-up without a window, frames paced to real time, walking
