@@ -2,6 +2,7 @@
 // ZUMap: the extent of a map, on the root of its picture template. The
 // "info" text holds w, h, minX, minY, maxX, maxY; the camera works with the
 // width maxX - minX and the height maxY - minY.
+#include <string>
 #include <string_view>
 
 #include "battle/ZURect.h"
@@ -15,9 +16,22 @@ struct ZUMapBounds {
     float maxY = 0.0f;
 };
 
+namespace engine {
+class ResourceRegistry;
+}
+
 class ZUMap : public engine::Component {
 public:
+    // The map's depth: behind every battle layer.
+    static constexpr float MAP_Z = 500.0f;
+
+    // Registers the picture template "maps/{mapName}": a root at depth 500
+    // with this component and the map's picture "maps/{mapName}", which
+    // InitMapInfo sizes to the map.
+    static void RegisterTemplate(engine::ResourceRegistry& registry, const std::string& mapName);
+
     // Takes the "info" text of the description (not the map's name).
+    // A picture on the same object is sized to w x h.
     void InitMapInfo(std::string_view mapName);
     // (maxX - minX, maxY - minY, 0, 0).
     Vector4 GetWH() const;

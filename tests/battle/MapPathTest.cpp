@@ -7,6 +7,8 @@
 #include "battle/PathController.h"
 #include "battle/ZUMap.h"
 #include "engine/Objects.h"
+#include "engine/ResourceRegistry.h"
+#include "engine/anim/SpriteRenderer.h"
 #include "engine/testing/TestHarness.h"
 
 namespace {
@@ -117,6 +119,21 @@ TEST(ZUMapTest, ExtentFromTheInfoText)
     EXPECT_FLOAT_EQ(map.GetMinMaxMap().minX, -640);
     map.InitMapInfo("1600,800,-800,-400,800,400,ignored");
     EXPECT_FLOAT_EQ(map.GetHeight(), 800);
+}
+
+TEST(ZUMapTest, PictureTemplateStandsBehindTheBattleAndTakesTheMapsSize)
+{
+    engine::testing::TestHarness h;
+    ZUMap::RegisterTemplate(h.app().resources(), "lava_a_1");
+    engine::GameObject* root = h.app().resources().instantiate("maps/lava_a_1");
+    ASSERT_NE(root, nullptr);
+    auto* map = root->get<ZUMap>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FLOAT_EQ(root->world_position().z, 500.0f);
+    map->InitMapInfo("1760,880,-880,-440,880,440");
+    auto* picture = root->get<engine::SpriteRenderer>();
+    EXPECT_EQ(picture->sprite(), "maps/lava_a_1");
+    EXPECT_EQ(picture->size(), (engine::Vec2{1760, 880}));
 }
 
 } // namespace
