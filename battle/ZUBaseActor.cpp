@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
+
 #include "battle/DisplayBar.h"
 #include "battle/ZUAllyController.h"
 #include "battle/ZUBattleLog.h"
@@ -16,7 +18,13 @@ const engine::Color kAllianceBar{0.2f, 0.85f, 0.2f, 1.0f};
 const engine::Color kEnemyBar{0.9f, 0.15f, 0.15f, 1.0f};
 } // namespace
 
-void ZUBaseActor::SetHost(IActorHost* host) { m_gc = host; }
+void ZUBaseActor::SetHost(IActorHost* host)
+{
+    m_gc = host;
+    // Only engine objects can be held across frames.
+    if (host && !m_gc)
+        spdlog::warn("{}: the actor host is not a component; the actor fights without one", path());
+}
 
 ZUBattleLog* ZUBaseActor::BattleLog() const
 {

@@ -99,8 +99,9 @@ TEST_P(MapContentTest, PassesTheCheckAndPlaysWell)
         bool left, lr;
         arrived = walk.Calc_NextPos(at, left, lr);
         walk.Reset_CurrPos(at);
-        if (!arrived)
+        if (!arrived) {
             ASSERT_TRUE(pc->IsOnArea(at)) << name << " left the road at " << at.x << ", " << at.y;
+        }
     }
     EXPECT_TRUE(arrived) << name;
 }
