@@ -1,5 +1,6 @@
 #pragma once
-// Registers what the battle subsystem brings to an App: the battle controller on its scene object.
+// Registers what the battle subsystem brings to an App: the HP bar and map
+// picture templates, and the battle controller on its scene object.
 // Called once per App by the composition root (game/GameRoot.cpp).
 class GameRegistry;
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "battle/PathController.h"
+#include "battle/ZUMapCatalog.h"
 #include "battle/ZUMapDescription.h"
 #include "battle/ZUMapFields.h"
 #include "battle/ZUMovePath.h"
@@ -14,15 +16,6 @@
 #include "engine/testing/TestHarness.h"
 
 namespace {
-
-// Every map the battle set-up can choose.
-const std::vector<std::string> kMaps = {
-    "forest_a_1", "forest_a_2", "forest_b_1", "forest_c_1", "forest_d_1", "mine_a_1",   "mine_a_2",
-    "lava_a_1",   "lava_a_2",   "lava_b_1",   "lava_c_1",   "lava_d_1",   "ice_a_1",    "ice_a_2",
-    "ice_b_1",    "ice_c_1",    "ice_d_1",    "swamp_a_1",  "swamp_a_2",  "swamp_b_1",  "swamp_c_1",
-    "swamp_d_1",  "canyon_a_1", "canyon_a_2", "canyon_a_3", "canyon_b_1", "canyon_c_1", "canyon_d_1",
-    "cave_a_1",   "cave_a_2",   "cave_a_3",   "cave_b_1",   "cave_c_1",   "cave_d_1"};
-const std::set<std::string> kMirrored = {"ice_b_1", "canyon_d_1"};
 
 // The view is 640 units wide; a map lower than 760 would make the camera widen.
 constexpr float kViewWidth = 640;
@@ -64,7 +57,7 @@ TEST_P(MapContentTest, PassesTheCheckAndPlaysWell)
     const int n = pc->GetCountPoints();
     const Vector2 own = pc->GetPosFirstPos(1), enemy = pc->GetPos_AtLastPoint(1);
     EXPECT_NE(own, enemy);
-    if (kMirrored.count(name)) {
+    if (ZUMapCatalog::IsMirrored(name)) {
         // Both sides spawn to the right of their portal.
         EXPECT_GT(pc->GetPos_AtPoint(2).x, own.x) << name;
         EXPECT_GT(pc->GetPos_AtPoint(n - 3).x, enemy.x) << name;
@@ -106,7 +99,28 @@ TEST_P(MapContentTest, PassesTheCheckAndPlaysWell)
     EXPECT_TRUE(arrived) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllMaps, MapContentTest, ::testing::ValuesIn(kMaps),
+INSTANTIATE_TEST_SUITE_P(AllMaps, MapContentTest, ::testing::ValuesIn(std::vector<std::string>(ZUMapCatalog::ALL_MAPS.begin(), ZUMapCatalog::ALL_MAPS.end())),
                          [](const auto& info) { return info.param; });
+
+} // namespace
+
+namespace {
+
+TEST(MapCatalogTest, EveryAuthoredDescriptionIsAMapTheGameKnows)
+{
+    std::set<std::string> known(ZUMapCatalog::ALL_MAPS.begin(), ZUMapCatalog::ALL_MAPS.end());
+    EXPECT_EQ(known.size(), ZUMapCatalog::ALL_MAPS.size()) << "no name twice";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZU_TEST_SOURCE_DIR) / "content/maps")) {
+        std::string file = entry.path().filename().string();
+        if (file.rfind("info_", 0) != 0)
+            continue;
+        ++files;
+        EXPECT_TRUE(known.count(file.substr(5))) << file << " is not a map of the game";
+    }
+    EXPECT_EQ(files, static_cast<int>(known.size()));
+    for (auto m : ZUMapCatalog::MIRRORED_MAPS)
+        EXPECT_TRUE(known.count(std::string(m))) << m;
+}
 
 } // namespace
