@@ -334,6 +334,9 @@ uint64_t RunLoggedFight(int secondHit)
 TEST(ZUBattleLogTest, SameFightSameHashOtherFightOtherHash)
 {
     uint64_t first = RunLoggedFight(200);
+    // Committed: Debug and Release builds must log this fight alike; a change
+    // of the log's records changes it knowingly.
+    EXPECT_EQ(first, 8904550786808709892ULL);
     EXPECT_EQ(RunLoggedFight(200), first);
     EXPECT_NE(RunLoggedFight(199), first);
 }
