@@ -6,6 +6,7 @@
 //   zubackend admin ... update-must VERSION|off      (VERSION = MAJOR.MINOR)
 //   zubackend admin ... update-need VERSION|off
 //   zubackend admin ... rebirth-codes UID   (new codes for the kept rebirth saves)
+//   zubackend admin ... offerwall UID AMOUNT (the account's offer-wall balance)
 //
 // The token comes from --token, else the environment variable
 // ZU_BACKEND_TOKEN, else a fresh random one written to --token-file (by
@@ -15,6 +16,7 @@
 #include "backend/BackendHttpServer.h"
 #include "backend/SecureRandom.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -84,7 +86,8 @@ int Usage()
                  "       zubackend admin ... ban UID on|off\n"
                  "       zubackend admin ... update-must MAJOR.MINOR|off\n"
                  "       zubackend admin ... update-need MAJOR.MINOR|off\n"
-                 "       zubackend admin ... rebirth-codes UID\n";
+                 "       zubackend admin ... rebirth-codes UID\n"
+                 "       zubackend admin ... offerwall UID AMOUNT\n";
     return 2;
 }
 
@@ -114,6 +117,13 @@ int Admin(const Args& a)
         const bool done = r[0] == "update-must" ? be.SetUpdateMustBelow(version) : be.SetUpdateNeedBelow(version);
         if (!done) {
             std::cerr << "not a version: use MAJOR.MINOR\n";
+            return 1;
+        }
+    } else if (r.size() == 3 && r[0] == "offerwall") {
+        long long amount = -1;
+        const auto [end, ec] = std::from_chars(r[2].data(), r[2].data() + r[2].size(), amount);
+        if (ec != std::errc() || end != r[2].data() + r[2].size() || !be.SetOfferWallBalance(r[1], amount)) {
+            std::cerr << "no such account, or not an amount\n";
             return 1;
         }
     } else if (r.size() == 2 && r[0] == "rebirth-codes") {

@@ -9,6 +9,9 @@
 #include "backend/VersionPolicy.h"
 #include "backend/methods/AccountMethods.h"
 #include "backend/methods/DiaMethods.h"
+#include "backend/methods/OfferWallBalances.h"
+#include "backend/methods/OfferWallMethods.h"
+#include "backend/methods/SendPresentMethod.h"
 #include "backend/methods/TransferMethods.h"
 
 #include <chrono>
@@ -41,6 +44,8 @@ Backend::Backend(BackendOptions options)
     AccountMethods::Register(m_methods);
     DiaMethods::Register(m_methods);
     TransferMethods::Register(m_methods);
+    OfferWallMethods::Register(m_methods);
+    SendPresentMethod::Register(m_methods);
 }
 
 Backend::~Backend() = default;
@@ -111,6 +116,17 @@ bool Backend::SetBanned(const std::string& uid, bool banned)
 {
     std::lock_guard lock(m_mutex);
     return AccountStore(*m_db).SetBanned(uid, banned);
+}
+
+bool Backend::SetOfferWallBalance(const std::string& uid, int64_t balance)
+{
+    std::lock_guard lock(m_mutex);
+    if (balance < 0 || !AccountStore(*m_db).Find(uid))
+        return false;
+    Transaction tx(*m_db);
+    OfferWallBalances(*m_db).Set(uid, balance);
+    tx.Commit();
+    return true;
 }
 
 std::vector<IssuedRebirthCode> Backend::IssueRebirthCodes(const std::string& uid)

@@ -46,6 +46,9 @@ public:
     // "MAJOR.MINOR", or empty to clear; false when the text is not a version.
     bool SetUpdateMustBelow(const std::string& version);
     bool SetUpdateNeedBelow(const std::string& version);
+    // The account's offer-wall currency, as the offer-wall service would
+    // credit it; false when there is no such account or the balance is negative.
+    bool SetOfferWallBalance(const std::string& uid, int64_t balance);
     // Fresh rebirth codes for the account's kept rebirth saves, newest first;
     // codes issued before for them end. The server keeps only their hashes,
     // so this is the one moment a code can be read.

@@ -159,6 +159,11 @@ public:
     void ResponseLoadUsed(const Json& dict);
     void ResponseStartRebirth(const Json& dict);
 
+    // ---- Kakao (ZULambdaAPI_Kakao.cpp) ----------------------------------------------
+    // "send_present_kk": a present to a KakaoTalk friend; the server decides
+    // the amount. Nothing in the game sends it yet.
+    bool CallSendPresent_KK(int64_t friend_kakao_id);
+
 protected:
     // Becomes the instance and is kept across scene loads; a second one logs
     // and destroys itself.

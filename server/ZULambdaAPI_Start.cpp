@@ -15,6 +15,7 @@
 #include "engine/App.h"
 #include "engine/Application.h"
 #include "engine/Text.h"
+#include "server/KWAnalytics.h"
 #include "server/ZUReplyDecoder.h"
 #include "shell/PopupManager.h"
 #include "shell/RichText.h"
@@ -157,6 +158,8 @@ void ZULambdaAPI::ResponseChangeName(const Json& dict)
         ZULocalUser& user = ZULocalUser::Instance();
         user.SetName(js::get_text(dict, "nickname"));
         user.SaveMB();
+        if (KWAnalytics* analytics = KWAnalytics::Instance())
+            analytics->EventMakeNickName();
     }
     NotifyRequest(ZU_REQUEST::CHANGE_NAME, engine::Value(engine::ValueMap{{"req", int32_t{3}}, {"code", code}}));
 }
