@@ -4,7 +4,10 @@
 // with the controllers the subsystems registered (GameControllers).
 #include "engine/Objects.h"
 #include "engine/ui/Canvas.h"
+#include "server/AdMobHandler.h"
 #include "server/ZULambdaAPI.h"
+#include "server/ZUTapJoyHandler.h"
+#include "server/ZUVungleManager.h"
 #include "shell/GameControllers.h"
 #include "shell/PopupManager.h"
 #include "shell/ZUValueChangeDetector.h"
@@ -19,6 +22,11 @@ void BuildMainScene()
     // directly (tools, tests).
     if (!engine::find_first<ZULambdaAPI>())
         engine::create_object("ZULambdaAPI").add_component<ZULambdaAPI>();
+
+    AdMobHandler::Instance();
+    // The offer-wall client's object; the main screen's button finds its handler.
+    engine::create_object("TapjoyClient").add_component<ZUTapJoyHandler>();
+    engine::create_object("VungleManager").add_component<ZUVungleManager>();
 
     engine::GameObject& ui = engine::create_object(UI_ROOT);
     ui.add_component<engine::Canvas>();

@@ -6,6 +6,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "server/KWAnalytics.h"
+#include "server/KakaoManager.h"
+#include "server/ZUKakaoClient.h"
+#include "server/ZUKakaoContorller.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/ZUSceneLoader.h"
 #include "game/GameScenes.h"
@@ -42,6 +46,16 @@ void BuildStartScene()
     // The client outlives this scene; a run that comes back here keeps it.
     if (!engine::find_first<ZULambdaAPI>())
         engine::create_object("ZULambdaAPI").add_component<ZULambdaAPI>();
+    if (!engine::find_first<KWAnalytics>())
+        engine::create_object("KWAnalytics").add_component<KWAnalytics>();
+    // The messenger client lives for the run, as the analytics do.
+    if (!engine::find_first<ZUKakaoClient>()) {
+        engine::GameObject& kakao = engine::create_object("KakaoManager");
+        kakao.add_component<KakaoManager>();
+        kakao.add_component<ZUKakaoContorller>();
+        kakao.add_component<ZUKakaoClient>();
+        engine::keep_across_loads(&kakao);
+    }
 
     engine::GameObject& ui = engine::create_object(UI_ROOT);
     ui.add_component<engine::Canvas>();

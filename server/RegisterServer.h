@@ -1,6 +1,6 @@
 #pragma once
-// Registers what the cloud-function client brings to an App: the client's
-// own reply handlers. Called once per App by the composition root
+// Registers what the server layer brings to an App: the cloud-function
+// client's own reply handlers and the Kakao screens. Called once per App by the composition root
 // (game/GameRoot.cpp).
 class GameRegistry;
 

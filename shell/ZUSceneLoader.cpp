@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "server/KWAnalytics.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/LocalUserLifeCycle.h"
 #include "shell/intro/ZUIntroPage.h"
@@ -74,7 +75,9 @@ engine::GameObject* ZUSceneLoader::GetIntroPage(int page) const
 
 void ZUSceneLoader::start()
 {
-    // The analytics service joins when it exists; nothing here needs it yet.
+    // Found first, so the analytics outlive this scene.
+    if (KWAnalytics* analytics = KWAnalytics::Instance())
+        analytics->Init();
     if (engine::GameObject* loading = _resourceLoadingGO.get())
         loading->set_active(false);
     if (engine::Image* bg = _bg.get())

@@ -15,6 +15,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "shell/main/IngameGoldDesc.h"
 #include "shell/main/IngameLowBattery.h"
+#include "server/screens/IngameKakaoFriends.h"
 #include "shell/main/IngameMail.h"
 #include "shell/main/IngameOption.h"
 #include "shell/main/IngameWallAd.h"
@@ -119,6 +120,8 @@ void BuildHeader(GameObject& screen)
     HeaderButton("BtnGoldDesc", header, {-208.0f, -34.0f}, "?").game_object().add_component<IngameGoldDesc>();
     HeaderButton("BtnWallAd", header, {-44.0f, -100.0f}, Localized("lblFreeDia"))
         .game_object().add_component<IngameWallAd>();
+    HeaderButton("BtnKakaoFriends", header, {-208.0f, -100.0f}, "카톡")
+        .game_object().add_component<IngameKakaoFriends>();
 
     GameObject& lowBattery = Box("ToggleLowBattery", header, {1.0f, 1.0f}, {-126.0f, -100.0f}, {76.0f, 56.0f});
     Picture(lowBattery, "ui/btn_low_battery", true);

@@ -7,6 +7,8 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Toggle.h"
+#include "server/screens/OptionKakaoLeave.h"
+#include "server/screens/OptionKakaoLogout.h"
 #include "shell/PanelBase.h"
 #include "shell/POPUP.h"
 #include "shell/options/CellLanguage.h"
@@ -92,6 +94,14 @@ engine::GameObject* BuildOption(engine::GameObject* parent)
     sound.add_component<engine::Toggle>();
     ScreenParts::Label("Text", sound, {0.0f, 0.0f}, ENTRY_SIZE, 24.0f, ScreenParts::Localized("lblSound"));
     sound.add_component<OptionToggleSound>();
+    y -= ENTRY_STEP;
+
+    // The KakaoTalk account entries.
+    engine::Button& logout = ScreenParts::CaptionButton("OptionKakaoLogout", *panel, {0.0f, y}, ENTRY_SIZE, "로그아웃");
+    logout.game_object().add_component<OptionKakaoLogout>();
+    y -= ENTRY_STEP;
+    engine::Button& leave = ScreenParts::CaptionButton("OptionKakaoLeave", *panel, {0.0f, y}, ENTRY_SIZE, "게임 탈퇴");
+    leave.game_object().add_component<OptionKakaoLeave>();
     y -= ENTRY_STEP;
 
     if (OptionSettings::Current().enableTestReset) {
