@@ -14,6 +14,7 @@
 #include "shell/PanelBase.h"
 #include "shell/PopupManager.h"
 #include "shell/POPUP.h"
+#include "shell/screens/PopupInert.h"
 #include "shell/screens/ScreenParts.h"
 
 namespace KakaoScreens {
@@ -144,6 +145,7 @@ engine::GameObject* BuildWaiting(engine::GameObject* parent)
 engine::GameObject* BuildQuitNotice(POPUP popup, engine::GameObject* parent, const char* text)
 {
     engine::GameObject& root = ScreenParts::PopupRoot(std::string(Popups::RootName(popup)), parent);
+    root.add_component<PopupInert>();
     engine::GameObject& panel = ScreenParts::Panel(root, {520.0f, 260.0f});
     ScreenParts::Label("Desc", panel, {0.0f, 0.0f}, {480.0f, 200.0f}, 26.0f, text);
     return &root;
