@@ -18,7 +18,10 @@ void ZUTapJoyHandler::start()
     Subscribe();
     if (offerwallPlacement.empty())
         offerwallPlacement = PLACEMENT;
-    _wall->GetBalance();
+    // The default id is nobody's account: the service has no balance for it
+    // (the next dismissal asks again).
+    if (ZULocalUser::Instance().GetUserId() != ZULocalUser::DEFAULT_USER_ID)
+        _wall->GetBalance();
 }
 
 void ZUTapJoyHandler::on_destroy()

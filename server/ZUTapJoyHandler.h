@@ -1,8 +1,8 @@
 #pragma once
 // The offer wall: opened from the main screen's button, it shows the waiting
 // popup and asks for the "offwall" placement's content, which is shown when
-// it comes. Whenever the handler starts or the wall is dismissed it asks for
-// the player's offer-wall balance; a positive balance is spent whole, and
+// it comes. Whenever the handler starts (once the player has an account) or
+// the wall is dismissed it asks for the player's offer-wall balance; a positive balance is spent whole, and
 // what the service confirms as spent is added to the diamonds as
 // unconfirmed dia (trace ":tj{n}") and saved. The next dia request settles
 // them with the server.

@@ -11,6 +11,7 @@ protected:
     {
         ServicesFixture::SetUp();
         AllowSaving();
+        User().SetUserId("account-1");
     }
     int Diamonds() { return static_cast<int>(User().GetToken(TOKEN::DIAMOND).GetDouble()); }
 };
@@ -27,6 +28,7 @@ TEST_F(OfferWallHandlerTest, ABalanceIsSpentWholeAndCreditedOnceAndSaved)
     EXPECT_EQ(trace.substr(trace.size() - 5), ":tj25") << trace;
     EXPECT_EQ(wallBalance, 0);
     ASSERT_TRUE(Prefs().has("dat100")) << "the grant is saved";
+    ASSERT_TRUE(Prefs().flush());
 
     // The saved state holds the grant: a new run reads it back.
     Launch();
@@ -72,6 +74,16 @@ TEST_F(OfferWallHandlerTest, ARefusedSpendGrantsNothingAndTheNextAskTriesAgain)
     handler.OfferWall()->GetBalance();
     Settle();
     EXPECT_EQ(User().GetDumDia(), 12);
+}
+
+TEST_F(OfferWallHandlerTest, ANewPlayerWithoutAnAccountIsNotAskedAbout)
+{
+    User().SetUserId(std::string(ZULocalUser::DEFAULT_USER_ID));
+    wallBalance = 9;
+    TapJoy();
+    Settle();
+    EXPECT_EQ(wallBalanceAnswers, 0);
+    EXPECT_EQ(User().GetDumDia(), 0);
 }
 
 TEST_F(OfferWallHandlerTest, TheWallButtonShowsTheWaitingPopupUntilTheContentComesAndTheDismissalAsksAgain)
