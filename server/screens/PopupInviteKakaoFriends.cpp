@@ -13,6 +13,7 @@
 #include "engine/ResourceRegistry.h"
 #include "server/ZUKakaoClient.h"
 #include "server/screens/CellInviteKakaoFriend.h"
+#include "state/ZULocalUser.h"
 
 namespace {
 constexpr std::array<const char*, 6> kKeys = {"name", "id", "profile_url", "os", "isAllowedMsg", "uuid"};
