@@ -49,9 +49,9 @@ constexpr PopupEntry kPopupEntries[] = {
     {"OptionShowContact", "lblContact", POPUP::PRIVACY_POPUP},
 };
 
-constexpr float ENTRY_TOP = 380.0f;
-constexpr float ENTRY_STEP = 70.0f;
-constexpr engine::Vec2 ENTRY_SIZE{440.0f, 60.0f};
+constexpr float ENTRY_TOP = 370.0f;
+constexpr float ENTRY_STEP = 62.0f;
+constexpr engine::Vec2 ENTRY_SIZE{440.0f, 56.0f};
 
 engine::GameObject& PopupFrame(POPUP popup, engine::GameObject* parent, engine::Vec2 panelSize,
                                engine::GameObject*& panelOut)
