@@ -1,14 +1,23 @@
 #pragma once
-// What the main screen asks of the relic controller (ZURelicController
-// implements it on its scene object): redraw when the relic tab opens. Found
-// when needed; the step is skipped while there is none.
+// What the main screen and the battle ask of the relic controller
+// (ZURelicController implements it). It lives on a child object of
+// "ZUGameController" (put there by its folder's Register function through
+// registry.Controllers().Add); the battle finds it with get_in_children and
+// falls back to RelicLinkRecorder with a warning. See IDeckLink.h.
 #include "engine/Objects.h"
 
 class IRelicLink {
 public:
     virtual ~IRelicLink() = default;
 
+    // Redraws when the relic tab opens.
     virtual void ClickGotoMain() = 0;
+
+    virtual void Init() = 0;
+    // Recomputes the relic effect sums.
+    virtual void CalcAllEffects() = 0;
+    // Rebirth: the sums only; relics stay owned and equipped.
+    virtual void Clear() = 0;
 
     // The scene's one, or null.
     static IRelicLink* Find() { return engine::find_first<IRelicLink>(); }

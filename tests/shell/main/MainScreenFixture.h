@@ -19,7 +19,12 @@
 #include "shell/ShellResources.h"
 #include "shell/ZUValueChangeDetector.h"
 #include "shell/fx/FxPopups.h"
-#include "shell/main/IMainScreenLinks.h"
+#include "shell/main/DeckLinkRecorder.h"
+#include "shell/main/DungeonLinkRecorder.h"
+#include "shell/main/MagicLinkRecorder.h"
+#include "shell/main/PvpLinkRecorder.h"
+#include "shell/main/RelicLinkRecorder.h"
+#include "shell/main/TutorialLinkRecorder.h"
 #include "shell/main/MainScreenBuilder.h"
 #include "shell/main/TabStart.h"
 #include "shell/main/UserInfo.h"
@@ -46,7 +51,15 @@ struct TutorialCall {
     float delay;
 };
 
-class FakeLinks : public engine::Component, public IMainScreenLinks {
+// Every link the main screen uses, on one object; the battle-only calls come
+// from the do-nothing recorders.
+class FakeLinks : public engine::Component,
+                  public TutorialLinkRecorder,
+                  public DeckLinkRecorder,
+                  public RelicLinkRecorder,
+                  public DungeonLinkRecorder,
+                  public MagicLinkRecorder,
+                  public PvpLinkRecorder {
 public:
     void ShowTutorial(TUTORIAL_INDEX index, float delay) override { tutorials.push_back({index, delay}); }
     void RefreshMainList() override { ++deckRefreshes; }
