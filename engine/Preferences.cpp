@@ -43,11 +43,28 @@ std::string Preferences::get_string(std::string_view key, std::string def) const
 
 bool Preferences::has(std::string_view key) const { return m_values.find(key) != m_values.end(); }
 
+std::string Preferences::unreadable_entry(std::string_view key) const
+{
+    auto it = m_unreadable.find(key);
+    return it == m_unreadable.end() ? std::string() : it->second;
+}
+
+void Preferences::replace(const std::string& key, Entry v)
+{
+    // A new value supersedes what could not be read.
+    if (auto it = m_unreadable.find(key); it != m_unreadable.end())
+        m_unreadable.erase(it);
+    m_values[key] = std::move(v);
+}
+
 void Preferences::delete_key(std::string_view key)
 {
     auto it = m_values.find(key);
     if (it != m_values.end())
         m_values.erase(it);
+    auto bad = m_unreadable.find(key);
+    if (bad != m_unreadable.end())
+        m_unreadable.erase(bad);
 }
 
 std::string Preferences::serialize() const
@@ -67,6 +84,11 @@ std::string Preferences::serialize() const
             e["value"] = std::get<std::string>(entry);
         }
         values[key] = std::move(e);
+    }
+    for (auto& [key, raw] : m_unreadable) {
+        // Kept as read; it parsed once, so it parses again.
+        auto e = nlohmann::ordered_json::parse(raw, nullptr, false);
+        values[key] = e.is_discarded() ? nlohmann::ordered_json(raw) : std::move(e);
     }
     nlohmann::ordered_json root;
     root["version"] = 1;
@@ -88,7 +110,7 @@ bool Preferences::flush()
 
 bool Preferences::parse(const std::string& text)
 {
-    auto root = nlohmann::json::parse(text, nullptr, false);
+    auto root = nlohmann::ordered_json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object())
         return false;
     auto version = root.find("version");
@@ -97,9 +119,13 @@ bool Preferences::parse(const std::string& text)
         return false;
     if (values == root.end() || !values->is_object())
         return false;
+    auto keep = [this](const std::string& key, const nlohmann::ordered_json& e, std::string_view why) {
+        m_unreadable[key] = e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        spdlog::warn("preferences: entry \"{}\" {}; kept as it is, read as absent", key, why);
+    };
     for (auto& [key, e] : values->items()) {
         if (!e.is_object() || !e.contains("type") || !e.contains("value") || !e["type"].is_string()) {
-            spdlog::warn("preferences: entry \"{}\" is malformed; skipped", key);
+            keep(key, e, "is malformed");
             continue;
         }
         const std::string type = e["type"].get<std::string>();
@@ -112,7 +138,7 @@ bool Preferences::parse(const std::string& text)
         else if (type == "string" && v.is_string())
             m_values[key] = v.get<std::string>();
         else
-            spdlog::warn("preferences: entry \"{}\" has an unusable {} value; skipped", key, type);
+            keep(key, e, "has an unusable value");
     }
     return true;
 }
@@ -120,16 +146,20 @@ bool Preferences::parse(const std::string& text)
 void Preferences::load()
 {
     m_values.clear();
+    m_unreadable.clear();
+    m_setAside.clear();
     if (!file_exists(m_file))
         return;
     auto text = read_file(m_file);
     if (text && parse(*text))
         return;
     m_values.clear();
+    m_unreadable.clear();
     std::filesystem::path bad = m_file;
     bad += ".bad-" + std::to_string(static_cast<long long>(clock().utc_now()));
     std::error_code ec;
     std::filesystem::rename(m_file, bad, ec);
+    m_setAside = ec ? m_file : bad;
     spdlog::error("preferences file {} is unreadable; kept as {}, starting empty", m_file.string(),
                   ec ? std::string("(could not move it)") : bad.filename().string());
 }

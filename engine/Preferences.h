@@ -8,8 +8,11 @@
 //
 // File: {"version":1,"values":{key:{"type":"int"|"float"|"string","value":V}}}.
 // Reading happens once at construction: no file = empty store; a file that does
-// not parse is kept aside as "<name>.bad-<utc>" with an error log and the store
-// starts empty. Entries of an unknown type are skipped with a warning.
+// not parse (or is not of this form) is kept aside as "<name>.bad-<utc>" with an
+// error log, the store starts empty and set_aside_file() names the kept file.
+// An entry that cannot be read (unknown type, value missing or unusable) is
+// never dropped: it reads as absent, but its JSON is kept verbatim and written
+// back by every flush until the key is set or deleted.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,16 +29,27 @@ public:
     Preferences() = default;
     explicit Preferences(std::filesystem::path file);
 
-    void set_int(const std::string& key, int32_t v) { m_values[key] = v; }
-    void set_float(const std::string& key, float v) { m_values[key] = v; }
-    void set_string(const std::string& key, std::string v) { m_values[key] = std::move(v); }
+    void set_int(const std::string& key, int32_t v) { replace(key, v); }
+    void set_float(const std::string& key, float v) { replace(key, v); }
+    void set_string(const std::string& key, std::string v) { replace(key, std::move(v)); }
     int32_t get_int(std::string_view key, int32_t def = 0) const;
     float get_float(std::string_view key, float def = 0.0f) const;
     std::string get_string(std::string_view key, std::string def = {}) const;
     bool has(std::string_view key) const;
     void delete_key(std::string_view key);
-    void delete_all() { m_values.clear(); }
+    void delete_all()
+    {
+        m_values.clear();
+        m_unreadable.clear();
+    }
     size_t size() const { return m_values.size(); }
+
+    // An entry of the file that could not be read: has() is false for it.
+    bool is_unreadable(std::string_view key) const { return m_unreadable.find(key) != m_unreadable.end(); }
+    // Its JSON text as the file held it ("" when the key is not unreadable).
+    std::string unreadable_entry(std::string_view key) const;
+    // Where the file that could not be read at all was kept (empty if none).
+    const std::filesystem::path& set_aside_file() const { return m_setAside; }
 
     // False (and an error log) when the file could not be written; the old file
     // stays whole then.
@@ -51,11 +65,15 @@ public:
 
 private:
     using Entry = std::variant<int32_t, float, std::string>;
+    void replace(const std::string& key, Entry v);
     void load();
     bool parse(const std::string& text);
 
     std::filesystem::path m_file;
     std::map<std::string, Entry, std::less<>> m_values;
+    // Unreadable entries: key -> the entry's JSON text.
+    std::map<std::string, std::string, std::less<>> m_unreadable;
+    std::filesystem::path m_setAside;
     std::function<bool()> m_beforeRename;
 };
 

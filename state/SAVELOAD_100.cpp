@@ -12,6 +12,7 @@
 #include "data/Formula.h"
 #include "engine/App.h"
 #include "engine/Base64.h"
+#include "engine/Checksum.h"
 #include "engine/Preferences.h"
 #include "state/ZUSaveProviders.h"
 
@@ -207,7 +208,7 @@ std::vector<uint8_t> SAVELOAD_100::BuildSave(const ZULocalUser& user, ZUSaveLive
     auto root = CreateSave(b, VERSION_SAVEFILE, token, quest, minion, relic, userTable, magic, dungeon, tutoial,
                            SIGNATURE, dailyQuest, kakaos);
     FinishSaveBuffer(b, root);
-    return {b.GetBufferPointer(), b.GetBufferPointer() + b.GetSize()};
+    return engine::checksum::seal({b.GetBufferPointer(), b.GetSize()});
 }
 
 std::string SAVELOAD_100::SaveUserData(bool& isSuccess, bool isReturnString)
@@ -227,6 +228,7 @@ std::string SAVELOAD_100::SaveUserData(bool& isSuccess, bool isReturnString)
         return {};
     }
     engine::Preferences& prefs = engine::app().prefs();
+    KeepPrevious(prefs, text);
     prefs.set_string(FILENAME_FORMAT_SAVE, text);
     // The store writes a temporary file and renames it: the save on disk is
     // always a whole one, the old until the rename, the new after it.
@@ -238,4 +240,19 @@ std::string SAVELOAD_100::SaveUserData(bool& isSuccess, bool isReturnString)
     return isReturnString ? text : std::string();
 }
 
-bool SAVELOAD_100::IsExistFile() { return !engine::app().prefs().get_string(FILENAME_FORMAT_SAVE).empty(); }
+bool SAVELOAD_100::IsExistFile()
+{
+    const engine::Preferences& prefs = engine::app().prefs();
+    return !prefs.get_string(FILENAME_FORMAT_SAVE).empty() || prefs.is_unreadable(FILENAME_FORMAT_SAVE);
+}
+
+void SAVELOAD_100::KeepPrevious(engine::Preferences& prefs, const std::string& replacement)
+{
+    // Only a good save may become the backup: after a failed load the player
+    // may start over, and the unreadable text must not push out the last
+    // good one (it is kept under its own key already).
+    const std::string current = prefs.get_string(FILENAME_FORMAT_SAVE);
+    if (current.empty() || current == replacement || !Verify(current).ok)
+        return;
+    prefs.set_string(PREVIOUS_KEY, current);
+}

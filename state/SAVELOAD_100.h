@@ -6,26 +6,35 @@
 //
 // Writing (SaveUserData) builds the save from the local user and a record
 // (ZUSaveLiveState) that the registered providers fill at that moment, each
-// controller its own part (ZUSaveProvider), stores it and flushes the
-// preference store, which writes its file atomically: a crash at any point
-// leaves the previous save whole on disk. Without a live provider (the battle
-// controller not initialised, or gone) nothing is written.
+// controller its own part (ZUSaveProvider), seals it with a CRC-32 trailer
+// (engine/Checksum.h: readers that ignore trailing bytes, like the backend's,
+// still read it), stores it and flushes the preference store, which writes its
+// file atomically: a crash at any point leaves the previous save whole on
+// disk. The save it replaces, when that one passes Verify, moves to
+// "dat100_prev" in the same write: one generation of backup. Without a live
+// provider (the battle controller not initialised, or gone) nothing is written.
 //
 // Reading is two-phase. Verify() checks everything first — strict Base64, the
-// "SAVE" identifier, the FlatBuffers verifier, every table, ticket, balance
+// checksum (a save without the trailer, written before it existed, is read
+// without), the "SAVE" identifier, the FlatBuffers verifier, every table,
+// ticket, balance
 // text and the search record present, balance texts readable, item and shop
 // indices not negative, gear states known — without touching any state. Only
 // a save that passes is applied; applying cannot fail. Entries past the fixed
 // arrays (42 purchase counters, 22 tutorial flags, 10 gear slots, 10 magics, 5
 // dungeons) are ignored; missing magics and dungeons get default records.
 //
-// A stored save that fails verification (contract for the start-up shell):
-// - its text is kept under the first free key "dat100_bad_<n>" (n = 0, 1, ...;
-//   the same text is kept once) and the store is flushed; "dat100" itself is
-//   left as it is;
+// A stored save that fails verification, or a "dat100" entry the preference
+// store could not read (contract for the start-up shell):
+// - its text (for an unreadable entry, the entry's JSON) is kept under the
+//   first free key "dat100_bad_<n>" (n = 0, 1, ...; the same text is kept once)
+//   and the store is flushed;
 // - the failure is logged as an error with the reason and the backup key, never
 //   with the save text (it holds the user id);
-// - LoadUserData returns FAILED; the local user starts as a new player but
+// - when "dat100_prev" passes Verify, it becomes "dat100" again, is loaded,
+//   and LoadUserData returns RESTORED (the shell tells the player);
+// - otherwise "dat100" is left as it is and LoadUserData returns FAILED; the
+//   local user starts as a new player but
 //   holds every save (ZULocalUser::IsSaveHeldAfterFailedLoad) until the shell
 //   has told the player and the player chose to start over
 //   (ZULocalUser::ConfirmNewPlayerAfterFailedLoad) — or restores a save by
@@ -39,6 +48,7 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/Preferences.h"
 #include "state/FB_ZU_SAVE_generated.h"
 #include "state/ZULocalUser.h"
 #include "state/ZUSaveLiveState.h"
@@ -50,6 +60,8 @@ public:
     static constexpr const char* FILENAME_FORMAT_SAVE = "dat100";
     static constexpr const char* KEY_IMTMP = "imtmp_0";
     static constexpr const char* BACKUP_KEY_PREFIX = "dat100_bad_";
+    // The good save before the last one.
+    static constexpr const char* PREVIOUS_KEY = "dat100_prev";
     static constexpr int SIGNATURE = 0x5A55100; // written, never compared
     // The PVP ticket's stored time: no refill time is saved for it.
     static constexpr double PVP_TICKET_TIME = 1234.0;
@@ -75,7 +87,7 @@ public:
     // returned), or when encoding or storing failed (previous "dat100" kept on
     // disk). The Base64 text is returned only on success with isReturnString.
     static std::string SaveUserData(bool& isSuccess, bool isReturnString);
-    // The save's bytes for the local user and a live state; no storing.
+    // The save's bytes for the local user and a live state, sealed; no storing.
     // Caps the record's dungeons in place (CapDungeon).
     static std::vector<uint8_t> BuildSave(const ZULocalUser& user, ZUSaveLiveState& live);
     // The save's dungeon rule, in the live record as well as in the save:
@@ -84,8 +96,9 @@ public:
     // when it fills the save, since the writer's record is a fresh copy.
     static void CapDungeon(ZUDungeonData& dungeon);
 
-    // Reads "dat100" into the user. NO_SAVE for an empty text, FAILED (text
-    // kept under a backup key, nothing changed) for one that fails Verify.
+    // Reads "dat100" into the user. NO_SAVE for an empty text; for one that
+    // fails Verify (text kept under a backup key) RESTORED when the previous
+    // save could be loaded instead, else FAILED with nothing changed.
     // isNewLogin: the cloud-function client's new-login flag; when set the
     // unconfirmed diamonds are not restored.
     static ZULocalUser::LOAD_RESULT LoadUserData(ZULocalUser& user, bool isNewLogin = false);
@@ -95,12 +108,17 @@ public:
     // Fills the user from a verified save.
     static void Apply(const FB_ZU_SAVE::Save& save, ZULocalUser& user, bool isNewLogin);
 
-    // Stores a downloaded save under "dat100" when it passes Verify, and
-    // flushes; false (nothing stored) otherwise.
+    // Stores a downloaded save under "dat100" when it passes Verify (the local
+    // save it replaces becomes the backup), and flushes; false (nothing
+    // stored) otherwise.
     static bool OverWriteUserData(std::string_view base64Dat);
-    // "dat100" is not empty.
+    // "dat100" is not empty, or is an entry the preference store could not read.
     static bool IsExistFile();
     // Keeps an unreadable save's text under the first free backup key (or the
     // one that already holds it) and returns that key.
     static std::string KeepBadSave(const std::string& text);
+
+private:
+    // Before "dat100" is replaced: a good current save becomes the backup.
+    static void KeepPrevious(engine::Preferences& prefs, const std::string& replacement);
 };

@@ -7,6 +7,7 @@
 #include "data/Formula.h"
 #include "engine/App.h"
 #include "engine/Base64.h"
+#include "engine/Checksum.h"
 #include "engine/Preferences.h"
 #include "state/SAVELOAD_100.h"
 
@@ -97,6 +98,13 @@ SAVELOAD_100::Checked SAVELOAD_100::Verify(std::string_view base64Dat)
         c.reason = "not Base64";
         return c;
     }
+    // Saves written before the checksum carry no trailer and are read as they are.
+    const engine::checksum::Unsealed sealed = engine::checksum::unseal(*bytes);
+    if (sealed.seal == engine::checksum::Seal::DAMAGED) {
+        c.reason = "checksum mismatch";
+        return c;
+    }
+    bytes->resize(sealed.size);
     if (bytes->size() < 8 || !SaveBufferHasIdentifier(bytes->data())) {
         c.reason = IDENTIFIER_FAILED;
         return c;
@@ -259,17 +267,39 @@ void SAVELOAD_100::Apply(const Save& save, ZULocalUser& user, bool isNewLogin)
 
 ZULocalUser::LOAD_RESULT SAVELOAD_100::LoadUserData(ZULocalUser& user, bool isNewLogin)
 {
-    const std::string text = engine::app().prefs().get_string(FILENAME_FORMAT_SAVE);
-    if (text.empty())
-        return ZULocalUser::LOAD_RESULT::NO_SAVE;
-    Checked checked = Verify(text);
-    if (!checked.ok) {
-        const std::string key = KeepBadSave(text);
-        spdlog::error("The stored save cannot be read ({}); its text is kept under \"{}\"", checked.reason, key);
+    engine::Preferences& prefs = engine::app().prefs();
+    std::string text = prefs.get_string(FILENAME_FORMAT_SAVE);
+    std::string reason;
+    if (text.empty()) {
+        // An entry the store could not read is a damaged save, not no save.
+        if (!prefs.is_unreadable(FILENAME_FORMAT_SAVE))
+            return ZULocalUser::LOAD_RESULT::NO_SAVE;
+        text = prefs.unreadable_entry(FILENAME_FORMAT_SAVE);
+        reason = "the preference entry is unreadable";
+    } else {
+        Checked checked = Verify(text);
+        if (checked.ok) {
+            Apply(*checked.save(), user, isNewLogin);
+            return ZULocalUser::LOAD_RESULT::LOADED;
+        }
+        reason = checked.reason;
+    }
+    const std::string key = KeepBadSave(text);
+    spdlog::error("The stored save cannot be read ({}); its text is kept under \"{}\"", reason, key);
+
+    const std::string previous = prefs.get_string(PREVIOUS_KEY);
+    Checked backup = Verify(previous);
+    if (!backup.ok) {
+        if (!previous.empty())
+            spdlog::error("The previous save cannot be read either ({})", backup.reason);
         return ZULocalUser::LOAD_RESULT::FAILED;
     }
-    Apply(*checked.save(), user, isNewLogin);
-    return ZULocalUser::LOAD_RESULT::LOADED;
+    prefs.set_string(FILENAME_FORMAT_SAVE, previous);
+    if (!prefs.flush())
+        spdlog::error("The previous save was loaded but could not be stored as the current one");
+    spdlog::warn("The previous save was loaded in place of the unreadable one");
+    Apply(*backup.save(), user, isNewLogin);
+    return ZULocalUser::LOAD_RESULT::RESTORED;
 }
 
 bool SAVELOAD_100::OverWriteUserData(std::string_view base64Dat)
@@ -281,11 +311,18 @@ bool SAVELOAD_100::OverWriteUserData(std::string_view base64Dat)
     }
     engine::Preferences& prefs = engine::app().prefs();
     const std::string previous = prefs.get_string(FILENAME_FORMAT_SAVE);
+    const std::string previousBackup = prefs.get_string(PREVIOUS_KEY);
+    const bool hadBackup = prefs.has(PREVIOUS_KEY);
+    KeepPrevious(prefs, std::string(base64Dat));
     prefs.set_string(FILENAME_FORMAT_SAVE, std::string(base64Dat));
     if (prefs.flush())
         return true;
     // Not on disk: keep memory as the disk is, with the local save.
     prefs.set_string(FILENAME_FORMAT_SAVE, previous);
+    if (hadBackup)
+        prefs.set_string(PREVIOUS_KEY, previousBackup);
+    else
+        prefs.delete_key(PREVIOUS_KEY);
     return false;
 }
 

@@ -128,7 +128,7 @@ bool ZULocalUser::LoadMB()
     }
     _loadResult = SAVELOAD_100::LoadUserData(*this);
     _saveHeldAfterFailedLoad = _loadResult == LOAD_RESULT::FAILED;
-    return _loadResult == LOAD_RESULT::LOADED;
+    return _loadResult == LOAD_RESULT::LOADED || _loadResult == LOAD_RESULT::RESTORED;
 }
 
 bool ZULocalUser::IsExistFile() { return SAVELOAD_100::IsExistFile(); }

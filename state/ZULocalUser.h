@@ -59,7 +59,9 @@ public:
     static constexpr int MAIN_SCENE_INDEX = 1;
 
     // How the stored save fared at creation.
-    enum class LOAD_RESULT : int32_t { NO_SAVE = 0, LOADED = 1, FAILED = 2 };
+    // RESTORED: the stored save failed its checks and the previous save was
+    // loaded in its place.
+    enum class LOAD_RESULT : int32_t { NO_SAVE = 0, LOADED = 1, FAILED = 2, RESTORED = 3 };
 
     // ---- Life cycle ---------------------------------------------------------
     // The local user, created (and loaded or reset) on first access.

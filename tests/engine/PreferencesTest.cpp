@@ -121,6 +121,8 @@ TEST_P(CorruptPreferences, StartEmptyAndKeepTheBadFileAside)
             EXPECT_EQ(engine::read_file(e.path()).value_or(""), GetParam().content);
         }
     EXPECT_EQ(kept, 1);
+    EXPECT_EQ(p.set_aside_file().parent_path(), dir);
+    EXPECT_EQ(p.set_aside_file().filename().string().rfind("prefs.json.bad-", 0), 0u);
     EXPECT_TRUE(app.log().contains(spdlog::level::err, "unreadable"));
 }
 
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CorruptPreferences,
                                            CorruptCase{"Binary", std::string("\x00\xff\x13garbage", 10)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PreferencesFile, MalformedEntriesAreSkippedOthersKept)
+TEST_F(PreferencesFile, UnreadableEntriesReadAsAbsentButAreNeverDropped)
 {
     engine::App app;
     {
@@ -141,15 +143,47 @@ TEST_F(PreferencesFile, MalformedEntriesAreSkippedOthersKept)
             "big":{"type":"int","value":99999999999},
             "odd":{"type":"colour","value":1},
             "f":{"type":"float","value":"1.5"},
+            "dat100":{"type":"string","valuE":"U0FWRQ=="},
+            "bare":7,
             "s":{"type":"string","value":"x"}}})";
     }
+    {
+        engine::Preferences p(file);
+        EXPECT_EQ(p.get_int("ok"), 4);
+        EXPECT_EQ(p.get_string("s"), "x");
+        for (const char* key : {"big", "odd", "f", "dat100", "bare"}) {
+            EXPECT_FALSE(p.has(key)) << key;
+            EXPECT_TRUE(p.is_unreadable(key)) << key;
+        }
+        EXPECT_EQ(p.get_string("dat100", "def"), "def");
+        EXPECT_EQ(p.unreadable_entry("dat100"), R"({"type":"string","valuE":"U0FWRQ=="})");
+        EXPECT_TRUE(p.set_aside_file().empty());
+        EXPECT_EQ(app.log().count(spdlog::level::warn), 5u);
+        // Another value's write keeps them, byte for byte.
+        p.set_int("other", 1);
+        ASSERT_TRUE(p.flush());
+    }
+    {
+        engine::Preferences p(file);
+        EXPECT_EQ(p.unreadable_entry("dat100"), R"({"type":"string","valuE":"U0FWRQ=="})");
+        EXPECT_EQ(p.unreadable_entry("bare"), "7");
+        EXPECT_EQ(p.unreadable_entry("big"), R"({"type":"int","value":99999999999})");
+        EXPECT_EQ(p.get_int("other"), 1);
+        // A new value replaces the unreadable one; a delete removes it.
+        p.set_string("dat100", "QUJD");
+        p.delete_key("odd");
+        EXPECT_FALSE(p.is_unreadable("dat100"));
+        EXPECT_FALSE(p.is_unreadable("odd"));
+        ASSERT_TRUE(p.flush());
+    }
     engine::Preferences p(file);
-    EXPECT_EQ(p.get_int("ok"), 4);
-    EXPECT_EQ(p.get_string("s"), "x");
-    EXPECT_FALSE(p.has("big"));
-    EXPECT_FALSE(p.has("odd"));
-    EXPECT_FALSE(p.has("f"));
-    EXPECT_EQ(app.log().count(spdlog::level::warn), 3u);
+    EXPECT_EQ(p.get_string("dat100"), "QUJD");
+    EXPECT_FALSE(p.is_unreadable("odd"));
+    EXPECT_TRUE(p.is_unreadable("f"));
+    p.delete_all();
+    EXPECT_FALSE(p.is_unreadable("f"));
+    ASSERT_TRUE(p.flush());
+    EXPECT_EQ(read(), R"({"version":1,"values":{}})");
 }
 
 TEST_F(PreferencesFile, AppFlushesAfterPauseAndAtQuit)

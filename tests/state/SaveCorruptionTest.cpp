@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 
+#include "engine/Checksum.h"
 #include "engine/LogCapture.h"
 #include "state/SaveFixture.h"
 
@@ -179,7 +180,10 @@ TEST_F(SaveCorruptionTest, RandomByteFlipsNeverCrashNorCostTheGoodSave)
 {
     ZULocalUser& u = ZULocalUser::Instance();
     auto live = FullLive(5);
-    const Bytes good = SAVELOAD_100::BuildSave(u, *live);
+    // Without its checksum trailer, as saves were written before it: the
+    // flips then reach the structure checks and the reader, not only the sum.
+    const Bytes sealed = SAVELOAD_100::BuildSave(u, *live);
+    const Bytes good(sealed.begin(), sealed.end() - engine::checksum::TRAILER_BYTES);
     const std::string goodText = Encode(good);
     StoreOnDisk(goodText);
 
@@ -210,7 +214,9 @@ TEST_F(SaveCorruptionTest, RandomByteFlipsNeverCrashNorCostTheGoodSave)
 
 TEST_F(SaveCorruptionTest, EveryTruncationIsRefused)
 {
-    const Bytes good = GoodBytes();
+    // Cutting into the checksum trailer only is covered with the checksum.
+    const Bytes sealed = GoodBytes();
+    const Bytes good(sealed.begin(), sealed.end() - engine::checksum::TRAILER_BYTES);
     for (size_t keep = 0; keep < good.size(); ++keep) {
         const std::string text = Encode(Bytes(good.begin(), good.begin() + static_cast<long>(keep)));
         EXPECT_FALSE(SAVELOAD_100::Verify(text).ok) << keep << " of " << good.size() << " bytes";
