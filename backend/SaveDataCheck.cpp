@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/Base64.h"
+#include "engine/Checksum.h"
 
 namespace backend {
 
@@ -23,11 +24,15 @@ bool SaveDataCheck::IsSound(std::string_view base64, std::optional<int64_t> ver)
     const auto bytes = engine::base64::decode(base64);
     if (!bytes || bytes->size() > MAX_SAVE_BYTES)
         return false;
+    // A save with a checksum trailer must match it; older clients send none.
+    const engine::checksum::Unsealed sealed = engine::checksum::unseal(*bytes);
+    if (sealed.seal == engine::checksum::Seal::DAMAGED)
+        return false;
     // A FlatBuffers file: the root table's offset, then the identifier.
-    if (bytes->size() < 8 || std::memcmp(bytes->data() + 4, FILE_IDENTIFIER, 4) != 0)
+    if (sealed.size < 8 || std::memcmp(bytes->data() + 4, FILE_IDENTIFIER, 4) != 0)
         return false;
     const uint32_t root = ReadLittle32(bytes->data());
-    return root >= 8 && root < bytes->size();
+    return root >= 8 && root < sealed.size;
 }
 
 } // namespace backend

@@ -1,7 +1,8 @@
 #pragma once
 // What the server checks of an uploaded save before it keeps it: strict
-// Base64 of a FlatBuffers buffer with the save's file identifier, the format
-// version the client declares, and a size cap. The server does not read the
+// Base64 of a FlatBuffers buffer with the save's file identifier, its CRC-32
+// trailer when it carries one (engine/Checksum.h; saves of older clients carry
+// none), the format version the client declares, and a size cap. The server does not read the
 // save's contents; the client verifies them again when it loads.
 #include <cstddef>
 #include <cstdint>

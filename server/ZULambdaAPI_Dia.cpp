@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "server/ZULambdaNotice.h"
+#include "server/ZUReplyFields.h"
 #include "shell/PopupManager.h"
 #include "state/ZULocalUser.h"
 
@@ -43,7 +44,9 @@ bool ZULambdaAPI::SynchDia(const Json& dict)
         ZULambdaNotice::ShowStrict(PopupCommon::DESC::NOT_ENOUGH_DIA);
         if (js::has(dict, "server_dia")) {
             // The unconfirmed dia stay, to be sent again with the next request.
-            user.AssignToken(TOKEN::DIAMOND, ZUDouble(js::get_int(dict, "server_dia") + user.GetDumDia()), true);
+            user.AssignToken(TOKEN::DIAMOND,
+                             ZUDouble(ZUReplyFields::SaturatedSum(js::get_int(dict, "server_dia"), user.GetDumDia())),
+                             true);
             user.SaveMB();
         }
         return false;

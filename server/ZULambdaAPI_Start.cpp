@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "server/KWAnalytics.h"
 #include "server/ZUReplyDecoder.h"
+#include "server/ZUReplyFields.h"
 #include "shell/PopupManager.h"
 #include "shell/RichText.h"
 #include "state/ZULocalUser.h"
@@ -112,7 +113,9 @@ void ZULambdaAPI::OnStartFirstComplete(const platform::InvokeResult& result)
         if (js::has(dict, "server_dia")) {
             if (js::has(dict, "reset_dum_dia"))
                 user.SetDumDia(0);
-            user.AssignToken(TOKEN::DIAMOND, ZUDouble(js::get_int(dict, "server_dia") + user.GetDumDia()), false);
+            user.AssignToken(TOKEN::DIAMOND,
+                             ZUDouble(ZUReplyFields::SaturatedSum(js::get_int(dict, "server_dia"), user.GetDumDia())),
+                             false);
         }
         if (js::has(dict, "update_must") && js::get_bool(dict, "update_must"))
             extra.push_back({"update_must", std::string("1")});

@@ -8,6 +8,7 @@
 #include "engine/App.h"
 #include "engine/Application.h"
 #include "engine/Objects.h"
+#include "server/ZUReplyFields.h"
 #include "shell/NamedCalls.h"
 #include "shell/PopupManager.h"
 #include "state/SAVELOAD_100.h"
@@ -160,7 +161,7 @@ void ZULambdaAPI::ResponseStartRebirth(const Json& dict)
         ZULocalUser& user = ZULocalUser::Instance();
         const int reward = js::get_int(dict, "reward");
         user.AddToken(TOKEN::MEDAL, ZUDouble(reward));
-        user.SetArchievement_totalMedal(user.GetArchievement_totalMedal() + reward);
+        user.SetArchievement_totalMedal(ZUReplyFields::SaturatedSum(user.GetArchievement_totalMedal(), reward));
         user.SetRebirthMedals_ForLogTemp(reward);
     }
     // The battle controller runs the rebirth; one that nobody answers is

@@ -1,18 +1,33 @@
 #include "server/ZUReplyDecoder.h"
 
+#include <algorithm>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace {
 
 using Json = engine::json::Json;
 
+bool TooDeep(std::string_view text, std::string& error)
+{
+    if (ZUReplyDecoder::NestingDepth(text) <= ZUReplyDecoder::MAX_DEPTH)
+        return false;
+    error = "the reply nests deeper than " + std::to_string(ZUReplyDecoder::MAX_DEPTH) + " levels";
+    return true;
+}
+
 // The object in `text`, or the reader's message.
 std::optional<Json> ReadObject(std::string_view text, std::string& error)
 {
     try {
+        if (TooDeep(text, error))
+            return std::nullopt;
         Json j = Json::parse(text.begin(), text.end());
         if (j.is_string()) {
             const std::string& inner = j.get_ref<const std::string&>();
+            if (TooDeep(inner, error))
+                return std::nullopt;
             j = Json::parse(inner.begin(), inner.end());
         }
         if (j.is_object())
@@ -32,12 +47,45 @@ ZUReplyDecoder::Result ZUReplyDecoder::Decode(std::string_view payload)
     out.dict = ReadObject(payload, out.error);
     if (out.dict)
         return out;
+    // Refused for depth: the clean-up would not make it shallower.
+    if (ZUReplyDecoder::NestingDepth(payload) > MAX_DEPTH)
+        return out;
     std::string legacyError;
-    if (auto legacy = ReadObject(LegacyUnescape(payload), legacyError)) {
+    const std::string legacyText = LegacyUnescape(payload);
+    if (auto legacy = ReadObject(legacyText, legacyError)) {
         out.dict = std::move(legacy);
         out.error.clear();
+    } else if (NestingDepth(legacyText) > MAX_DEPTH) {
+        out.error = std::move(legacyError);
     }
     return out;
+}
+
+int ZUReplyDecoder::NestingDepth(std::string_view text, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit)
+                return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 std::string ZUReplyDecoder::LegacyUnescape(std::string_view payload)

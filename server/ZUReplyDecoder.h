@@ -4,6 +4,10 @@
 // their reply that way). Texts keep every character and escape as JSON
 // defines them. Only when neither reading gives an object is the old
 // backslash-and-quote clean-up tried, for replies written by hand.
+//
+// Nesting deeper than MAX_DEPTH arrays and objects is refused before it is
+// parsed (the error path): real replies nest a few levels, and every later
+// walk over the reply (copies, logging, conversions) recurses per level.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +16,8 @@
 
 class ZUReplyDecoder {
 public:
+    static constexpr int MAX_DEPTH = 64;
+
     struct Result {
         // The reply object, when one could be read.
         std::optional<engine::json::Json> dict;
@@ -20,6 +26,9 @@ public:
     };
 
     static Result Decode(std::string_view payload);
+    // The deepest nesting of arrays and objects in JSON text, strings skipped;
+    // stops counting once past `limit`.
+    static int NestingDepth(std::string_view text, int limit = MAX_DEPTH);
 
 private:
     // Doubled backslashes to one, single ones removed, outer quotes dropped.

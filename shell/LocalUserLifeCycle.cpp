@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Objects.h"
+#include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "shell/IBannerAd.h"
@@ -71,10 +72,32 @@ void LocalUserLifeCycle::AskAboutUnreadableSave()
              });
 }
 
+void LocalUserLifeCycle::TellAboutStoredData()
+{
+    ZULocalUser* user = game_object().get<ZULocalUser>();
+    PopupManager* pm = PopupManager::Instance();
+    if (!user || !pm)
+        return;
+    m_toldAboutStoredData = true;
+    const char* key = nullptr;
+    if (user->GetLoadResult() == ZULocalUser::LOAD_RESULT::RESTORED)
+        key = "uiSaveRestored";
+    else if (!engine::app().prefs().set_aside_file().empty())
+        key = "uiPrefsSetAside";
+    if (!key)
+        return;
+    pm->Show(POPUP::COMMON_WITH_STRING, static_cast<uint32_t>(PopupCommonWithString::TYPE::ONLY_CONFIRM),
+             ZUDataManager::Instance().GetLocalizedString(key));
+}
+
 void LocalUserLifeCycle::update()
 {
-    if (!m_askedAboutUnreadableSave && engine::app().scenes().active_index() == ZULocalUser::MAIN_SCENE_INDEX)
-        AskAboutUnreadableSave();
+    if (engine::app().scenes().active_index() == ZULocalUser::MAIN_SCENE_INDEX) {
+        if (!m_toldAboutStoredData)
+            TellAboutStoredData();
+        if (!m_askedAboutUnreadableSave)
+            AskAboutUnreadableSave();
+    }
     elapsedTimeKey += engine::delta_time();
     if (!engine::app().input().back_held() || elapsedTimeKey < DELAY_KEY_PRESS)
         return;

@@ -20,7 +20,10 @@
 // A stored save that could not be read was kept aside and saving is held
 // (ZULocalUser::IsSaveHeldAfterFailedLoad). On reaching the main scene the
 // player is asked once per run: starting over releases saving; declining
-// keeps it held, so the unreadable save is never replaced unasked.
+// keeps it held, so the unreadable save is never replaced unasked. Also once
+// per run, on reaching the main scene: a notice when the previous save was
+// loaded in place of a damaged one, and one when the whole preference file
+// could not be read and was set aside (the game starts anew then).
 #include "engine/Component.h"
 
 class LocalUserLifeCycle : public engine::Component {
@@ -43,7 +46,9 @@ private:
     void OnBackKey();
     static void ShowSaveFailed();
     void AskAboutUnreadableSave();
+    void TellAboutStoredData();
 
     float elapsedTimeKey = 0.0f;
     bool m_askedAboutUnreadableSave = false;
+    bool m_toldAboutStoredData = false;
 };

@@ -3,6 +3,7 @@
 #include "backend/BackendHttpServer.h"
 #include "backend/Sha256.h"
 #include "backend/TransferCodes.h"
+#include "engine/Checksum.h"
 #include "backend/methods/TransferAttemptLimit.h"
 
 #include <fstream>
@@ -179,6 +180,10 @@ TEST_F(TransferTest, CorruptOrOversizedUploadsAnswerWrongDataAndStoreNothing)
     std::string badTrailingBits = good;
     badTrailingBits[badTrailingBits.size() - 2] = 'B';
     const std::string oversized = Base64(SaveBytes(SaveDataCheck::MAX_SAVE_BYTES + 1));
+    // Sealed as the game seals its saves; one byte changed after sealing.
+    const auto sealed = engine::checksum::seal(SaveBytes());
+    auto damagedSealed = sealed;
+    damagedSealed[20] ^= 0x10;
     ASSERT_LT(oversized.size() + 200, Backend::MAX_REQUEST_BYTES);
 
     struct Case {
@@ -202,6 +207,7 @@ TEST_F(TransferTest, CorruptOrOversizedUploadsAnswerWrongDataAndStoreNothing)
         {"no version", good, nullptr},
         {"oversized", oversized, 100},
         {"data not a text", json::array({1, 2}), 100},
+        {"checksum mismatch", Base64(damagedSealed), 100},
     };
     for (const Case& c : cases) {
         json request = {{"method", "save"}, {"uid", uid}, {"data", c.data}};
@@ -214,7 +220,8 @@ TEST_F(TransferTest, CorruptOrOversizedUploadsAnswerWrongDataAndStoreNothing)
         EXPECT_FALSE(reply.contains("code")) << c.what;
     }
     EXPECT_EQ(CountRows("codes"), 0);
-    // The largest save allowed still goes through.
+    // A sealed save whose checksum holds goes through, and so does the largest allowed.
+    EXPECT_EQ(Upload(uid, Base64(sealed))["result"], 1);
     EXPECT_EQ(Upload(uid, Base64(SaveBytes(SaveDataCheck::MAX_SAVE_BYTES)))["result"], 1);
 }
 

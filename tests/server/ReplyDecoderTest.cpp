@@ -55,4 +55,28 @@ INSTANTIATE_TEST_SUITE_P(Payloads, ReplyDecoderCases, ::testing::ValuesIn(kCases
                              return n;
                          });
 
+std::string Nested(int levels, const std::string& inner = "1")
+{
+    return "{\"result\":1,\"txt\":\"deep\",\"a\":" + std::string(static_cast<size_t>(levels - 1), '[') + inner
+           + std::string(static_cast<size_t>(levels - 1), ']') + "}";
+}
+
+TEST(ReplyDecoderDepth, NestingPastTheLimitIsUnreadableWithoutParsingIt)
+{
+    const int limit = ZUReplyDecoder::MAX_DEPTH;
+    EXPECT_TRUE(ZUReplyDecoder::Decode(Nested(limit)).dict.has_value());
+    // Brackets inside texts are not nesting.
+    EXPECT_TRUE(ZUReplyDecoder::Decode(Nested(limit, "\"" + std::string(500, '[') + "\\\"{\"")).dict.has_value());
+
+    for (const std::string& deep : {Nested(limit + 1), Nested(300000),
+                                    // the same inside a wrapping string, and in the hand-written shape
+                                    engine::json::Json(Nested(5000)).dump(), "\"" + Nested(5000) + "\""}) {
+        const ZUReplyDecoder::Result r = ZUReplyDecoder::Decode(deep);
+        EXPECT_FALSE(r.dict.has_value()) << deep.substr(0, 40);
+        EXPECT_NE(r.error.find("deeper"), std::string::npos) << r.error;
+    }
+    EXPECT_EQ(ZUReplyDecoder::NestingDepth(R"({"a":[{"b":"]]]"}],"c":{}})"), 3);
+    EXPECT_EQ(ZUReplyDecoder::NestingDepth(std::string(1000000, '['), 10), 11) << "stops counting past the limit";
+}
+
 } // namespace

@@ -51,7 +51,7 @@ protected:
     {
         content.WriteData(zu_test::BuildZUDB(zu_test::SmallTables()));
         content.WriteText("db/LocalizedString - en", kTexts);
-        h = std::make_unique<engine::testing::TestHarness>();
+        h = std::make_unique<engine::testing::TestHarness>(HarnessConfig());
         ShellResources::Register(h->app().resources());
         h->app().scenes().add(0, "Start", [] { engine::create_object("StartRoot").add_component<engine::Canvas>(); });
         h->app().scenes().add(1, "UI10", [] {
@@ -63,6 +63,8 @@ protected:
         ASSERT_TRUE(h->load_scene("UI10"));
     }
     void TearDown() override { h.reset(); }
+    // The app's configuration; by default no data folder (an in-memory store).
+    virtual engine::AppConfig HarnessConfig() { return {}; }
 
     PopupManager& pm()
     {
