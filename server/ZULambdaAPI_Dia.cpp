@@ -31,9 +31,18 @@ bool ZULambdaAPI::SynchDia(const Json& dict)
 {
     ZULocalUser& user = ZULocalUser::Instance();
     const int result = js::get_int(dict, "result");
+    // A count that is there but unusable (text, null, negative, too big) is
+    // a broken reply: nothing of the balance changes.
+    const bool hasDia = js::has(dict, "server_dia");
+    const std::optional<int32_t> serverDia = ZUReplyFields::Int(dict, "server_dia");
+    if (hasDia && !serverDia) {
+        spdlog::warn("ZULambdaAPI: unusable \"server_dia\" in a dia reply; nothing changed");
+        ZULambdaNotice::ShowStrict(PopupCommon::DESC::UNKNOWN_SERVER_ERROR);
+        return false;
+    }
     if (result == RESULT_OK) {
-        if (js::has(dict, "server_dia")) {
-            user.AssignToken(TOKEN::DIAMOND, ZUDouble(js::get_int(dict, "server_dia")), true);
+        if (serverDia) {
+            user.AssignToken(TOKEN::DIAMOND, ZUDouble(*serverDia), true);
             user.ResetDumDia();
             // The reply names the device: debug level, redacted.
             spdlog::debug("dict {}", js::redact_json(dict.dump(-1, ' ', false, Json::error_handler_t::replace)));
@@ -42,11 +51,9 @@ bool ZULambdaAPI::SynchDia(const Json& dict)
     }
     if (result == RESULT_NOT_ENOUGH_DIA) {
         ZULambdaNotice::ShowStrict(PopupCommon::DESC::NOT_ENOUGH_DIA);
-        if (js::has(dict, "server_dia")) {
+        if (serverDia) {
             // The unconfirmed dia stay, to be sent again with the next request.
-            user.AssignToken(TOKEN::DIAMOND,
-                             ZUDouble(ZUReplyFields::SaturatedSum(js::get_int(dict, "server_dia"), user.GetDumDia())),
-                             true);
+            user.AssignToken(TOKEN::DIAMOND, ZUDouble(ZUReplyFields::SaturatedSum(*serverDia, user.GetDumDia())), true);
             user.SaveMB();
         }
         return false;

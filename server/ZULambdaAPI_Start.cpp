@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,64 @@ engine::Value TextNote(const engine::ValueMap& extra)
     return engine::Value(std::move(note));
 }
 
+// What the start-up reply may change, read and checked as a whole first.
+struct StartFields {
+    struct Shop {
+        int32_t tShopM, rtimeShopM, tShopR, rtimeShopR;
+    };
+    bool regist = false;
+    std::string uid, nickname;
+    std::optional<int32_t> serverDia;
+    std::optional<int32_t> diffUtc;
+    std::optional<Shop> shop;
+};
+
+// Nothing when a field the reply carries (or needs) is unusable.
+std::optional<StartFields> ReadStartFields(const engine::json::Json& dict)
+{
+    StartFields f;
+    auto fail = [](const char* field) {
+        spdlog::warn("ZULambdaAPI: start-up reply with an unusable \"{}\"; nothing changed", field);
+        return std::nullopt;
+    };
+    if (js::has(dict, "server_dia")) {
+        f.serverDia = ZUReplyFields::Int(dict, "server_dia");
+        if (!f.serverDia)
+            return fail("server_dia");
+    }
+    if (js::has(dict, "diff_utc")) {
+        f.diffUtc = ZUReplyFields::Int(dict, "diff_utc", std::numeric_limits<int32_t>::min());
+        if (!f.diffUtc)
+            return fail("diff_utc");
+    }
+    if (js::has(dict, "synch")) {
+        StartFields::Shop shop{};
+        const std::pair<const char*, int32_t*> fields[] = {{"t_shop_m", &shop.tShopM},
+                                                           {"rtime_shop_m", &shop.rtimeShopM},
+                                                           {"t_shop_r", &shop.tShopR},
+                                                           {"rtime_shop_r", &shop.rtimeShopR}};
+        for (const auto& [key, out] : fields) {
+            const std::optional<int32_t> v = ZUReplyFields::Int(dict, key);
+            if (!v)
+                return fail(key);
+            *out = *v;
+        }
+        f.shop = shop;
+    }
+    if (js::has(dict, "regist")) {
+        f.regist = true;
+        const std::optional<std::string> uid = ZUReplyFields::Text(dict, "uid");
+        if (!uid)
+            return fail("uid");
+        const std::optional<std::string> nickname = ZUReplyFields::Text(dict, "nickname");
+        if (!nickname)
+            return fail("nickname");
+        f.uid = *uid;
+        f.nickname = *nickname;
+    }
+    return f;
+}
+
 } // namespace
 
 std::string ZULambdaAPI::GetDeviceId() const { return engine::app().application().device_id(); }
@@ -93,29 +153,31 @@ void ZULambdaAPI::OnStartFirstComplete(const platform::InvokeResult& result)
         extra.push_back({"errorMsg", decoded.error});
     } else if (const Json& dict = *decoded.dict; !js::has(dict, "result") || js::get_int(dict, "result") != 1) {
         extra.push_back({"errorCode", std::string("2")});
+    } else if (const std::optional<StartFields> fields = ReadStartFields(dict); !fields) {
+        // Checked before anything changes: a broken reply is a failed start.
+        extra.push_back({"errorCode", std::string("2")});
     } else {
         ZULocalUser& user = ZULocalUser::Instance();
-        if (js::has(dict, "regist")) {
-            user.SetUserId(js::get_text(dict, "uid"));
-            user.SetName(js::get_text(dict, "nickname"));
+        if (fields->regist) {
+            user.SetUserId(fields->uid);
+            user.SetName(fields->nickname);
             user.SetIsSynchServer();
             user.SetDumDia(0);
-            user.AssignToken(TOKEN::DIAMOND, ZUDouble(js::get_int(dict, "server_dia")), false);
+            user.AssignToken(TOKEN::DIAMOND, ZUDouble(fields->serverDia.value_or(0)), false);
             user.SaveMB();
         }
-        if (js::has(dict, "diff_utc"))
-            ZULocalUser::SetDiffUTC(js::get_int(dict, "diff_utc"));
-        if (js::has(dict, "synch")) {
-            user.SetShopInfos(js::get_int(dict, "t_shop_m"), js::get_int(dict, "rtime_shop_m"),
-                              js::get_int(dict, "t_shop_r"), js::get_int(dict, "rtime_shop_r"));
+        if (fields->diffUtc)
+            ZULocalUser::SetDiffUTC(*fields->diffUtc);
+        if (fields->shop) {
+            const StartFields::Shop& shop = *fields->shop;
+            user.SetShopInfos(shop.tShopM, shop.rtimeShopM, shop.tShopR, shop.rtimeShopR);
             user.SetIsSynchServer();
         }
-        if (js::has(dict, "server_dia")) {
+        if (fields->serverDia) {
             if (js::has(dict, "reset_dum_dia"))
                 user.SetDumDia(0);
             user.AssignToken(TOKEN::DIAMOND,
-                             ZUDouble(ZUReplyFields::SaturatedSum(js::get_int(dict, "server_dia"), user.GetDumDia())),
-                             false);
+                             ZUDouble(ZUReplyFields::SaturatedSum(*fields->serverDia, user.GetDumDia())), false);
         }
         if (js::has(dict, "update_must") && js::get_bool(dict, "update_must"))
             extra.push_back({"update_must", std::string("1")});
@@ -155,14 +217,21 @@ void ZULambdaAPI::ResponseStartStart(const Json& dict)
 
 void ZULambdaAPI::ResponseChangeName(const Json& dict)
 {
-    const int code = js::get_int(dict, "result");
-    // A refused name leaves the current one: only an accepted name is stored.
+    int code = js::get_int(dict, "result");
+    // A refused name leaves the current one: only an accepted name is stored,
+    // and an acceptance without the name is a broken reply (code 0: the
+    // screen's general error).
     if (code == 1) {
-        ZULocalUser& user = ZULocalUser::Instance();
-        user.SetName(js::get_text(dict, "nickname"));
-        user.SaveMB();
-        if (KWAnalytics* analytics = KWAnalytics::Instance())
-            analytics->EventMakeNickName();
+        if (const std::optional<std::string> nickname = ZUReplyFields::Text(dict, "nickname")) {
+            ZULocalUser& user = ZULocalUser::Instance();
+            user.SetName(*nickname);
+            user.SaveMB();
+            if (KWAnalytics* analytics = KWAnalytics::Instance())
+                analytics->EventMakeNickName();
+        } else {
+            spdlog::warn("ZULambdaAPI: \"change_name\" accepted without a nickname; the name is kept");
+            code = 0;
+        }
     }
     NotifyRequest(ZU_REQUEST::CHANGE_NAME, engine::Value(engine::ValueMap{{"req", int32_t{3}}, {"code", code}}));
 }

@@ -5,9 +5,14 @@
 // Codes and saves are bearer secrets: nothing here writes them to the log.
 #include "server/ZULambdaAPI.h"
 
+#include <optional>
+
+#include <spdlog/spdlog.h>
+
 #include "engine/App.h"
 #include "engine/Application.h"
 #include "engine/Objects.h"
+#include "server/ZULambdaNotice.h"
 #include "server/ZUReplyFields.h"
 #include "shell/NamedCalls.h"
 #include "shell/PopupManager.h"
@@ -107,13 +112,15 @@ void ZULambdaAPI::ResponsePreSave(const Json& dict)
 
 void ZULambdaAPI::ResponseSave(const Json& dict)
 {
-    if (TransferSucceeded(dict)) {
-        std::string code = js::get_text(dict, "code");
-        ZULocalUser::Instance().SetTmpCode(code);
-        NotifyRequest(ZU_REQUEST::SAVE, TextNote(ZU_REQUEST::SAVE, {{"code", std::move(code)}}));
+    // A success without a code is no success: there is nothing to show.
+    std::optional<std::string> code = ZUReplyFields::Text(dict, "code");
+    if (TransferSucceeded(dict) && code) {
+        ZULocalUser::Instance().SetTmpCode(*code);
+        NotifyRequest(ZU_REQUEST::SAVE, TextNote(ZU_REQUEST::SAVE, {{"code", std::move(*code)}}));
         return;
     }
-    const std::string error = js::get_text(dict, "errorCode") == "wrong_data" ? "1" : "-1";
+    const std::string error =
+        !TransferSucceeded(dict) && js::get_text(dict, "errorCode") == "wrong_data" ? "1" : "-1";
     NotifyRequest(ZU_REQUEST::SAVE, TextNote(ZU_REQUEST::SAVE, {{"errorCode", error}}));
 }
 
@@ -129,6 +136,12 @@ void ZULambdaAPI::ResponseLoad(const Json& dict)
     // reply is not passed on.
     if (js::has(dict, "bfbca695")) {
         NotifyRequest(ZU_REQUEST::LOAD, TextNote(ZU_REQUEST::LOAD, {{"bfbca695", std::string("1")}}));
+        return;
+    }
+    // The code is spent with "load_used" after the save is taken: without
+    // it the save must not be taken either.
+    if (!ZUReplyFields::Text(dict, "code")) {
+        NotifyRequest(ZU_REQUEST::LOAD, TextNote(ZU_REQUEST::LOAD, {{"errorCode", std::string("-1")}}));
         return;
     }
     NotifyRequest(ZU_REQUEST::LOAD, TextNote(ZU_REQUEST::LOAD, SaveFields(dict)));
@@ -155,14 +168,21 @@ void ZULambdaAPI::ResponseLoadUsed(const Json& dict)
 
 void ZULambdaAPI::ResponseStartRebirth(const Json& dict)
 {
+    // The reward is checked before the dia are taken over: a broken reply
+    // changes nothing and the rebirth does not run.
+    const std::optional<int32_t> reward = ZUReplyFields::Int(dict, "reward");
+    if (js::has(dict, "reward") && !reward) {
+        spdlog::warn("ZULambdaAPI: unusable \"reward\" in the rebirth reply; nothing changed");
+        ZULambdaNotice::ShowStrict(PopupCommon::DESC::UNKNOWN_SERVER_ERROR);
+        return;
+    }
     if (!SynchDia(dict))
         return;
-    if (js::has(dict, "reward")) {
+    if (reward) {
         ZULocalUser& user = ZULocalUser::Instance();
-        const int reward = js::get_int(dict, "reward");
-        user.AddToken(TOKEN::MEDAL, ZUDouble(reward));
-        user.SetArchievement_totalMedal(ZUReplyFields::SaturatedSum(user.GetArchievement_totalMedal(), reward));
-        user.SetRebirthMedals_ForLogTemp(reward);
+        user.AddToken(TOKEN::MEDAL, ZUDouble(*reward));
+        user.SetArchievement_totalMedal(ZUReplyFields::SaturatedSum(user.GetArchievement_totalMedal(), *reward));
+        user.SetRebirthMedals_ForLogTemp(*reward);
     }
     // The battle controller runs the rebirth; one that nobody answers is
     // recorded as a missed send.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
 
 #include "LambdaFixture.h"
 #include "engine/FileUtil.h"
@@ -141,6 +142,234 @@ TEST_F(DamagedReplies, NumbersNearTheLimitSaturateInsteadOfOverflowing)
     Exchange(Fixture("start_rebirth-reward-int-max.json"));
     EXPECT_EQ(User().GetArchievement_totalMedal(), INT_MAX32);
     EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetDouble(), 1000.0 + INT_MAX32) << "big numbers hold the sum";
+}
+
+// How a broken reply shows that it took the error path.
+enum class ErrorPath { STRICT_SERVER_ERROR, START_FAILED, NAME_ERROR, SAVE_FAILED, LOAD_FAILED };
+
+struct BrokenReply {
+    const char* name;
+    std::string reply; // a fixture file name (ending ".json") or the reply itself
+    ErrorPath path;
+};
+
+const std::string kSoundSave = "KAAAAFNBVkU="; // only a stand-in: the handler passes "data" on untouched
+
+std::vector<BrokenReply> BrokenReplies()
+{
+    return {
+        {"dia count as text", "add_dia-server_dia-text.json", ErrorPath::STRICT_SERVER_ERROR},
+        {"dia count null in the rebirth reply", "start_rebirth-server_dia-null.json", ErrorPath::STRICT_SERVER_ERROR},
+        {"dia count negative", R"({"result":1,"method":"add_dia","server_dia":-5})", ErrorPath::STRICT_SERVER_ERROR},
+        {"dia count past 32 bits", R"({"result":1,"method":"add_dia","server_dia":2147483648})",
+         ErrorPath::STRICT_SERVER_ERROR},
+        {"dia count fractional", R"({"result":777,"method":"add_dia","server_dia":3.5})", ErrorPath::STRICT_SERVER_ERROR},
+        {"registration without uid", "start_first-regist-no-uid.json", ErrorPath::START_FAILED},
+        {"registration without nickname", R"({"result":1,"method":"start_first","regist":true,"uid":"u-9","server_dia":1})",
+         ErrorPath::START_FAILED},
+        {"registration with an empty uid", R"({"result":1,"method":"start_first","regist":true,"uid":"","nickname":"N","server_dia":1})",
+         ErrorPath::START_FAILED},
+        {"start-up dia count as text", R"({"result":1,"method":"start_first","server_dia":"abc"})", ErrorPath::START_FAILED},
+        {"start-up shop field as text",
+         R"({"result":1,"method":"start_first","synch":1,"t_shop_m":"x","rtime_shop_m":0,"t_shop_r":0,"rtime_shop_r":0,"server_dia":50})",
+         ErrorPath::START_FAILED},
+        {"start-up shop field missing", R"({"result":1,"method":"start_first","synch":1,"t_shop_m":3,"rtime_shop_m":0,"t_shop_r":0,"server_dia":50})",
+         ErrorPath::START_FAILED},
+        {"start-up negative refill time",
+         R"({"result":1,"method":"start_first","synch":1,"t_shop_m":3,"rtime_shop_m":-60,"t_shop_r":0,"rtime_shop_r":0})", ErrorPath::START_FAILED},
+        {"start-up time offset as text", R"({"result":1,"method":"start_first","diff_utc":"soon","server_dia":50})", ErrorPath::START_FAILED},
+        {"start-up time offset null", R"({"result":1,"method":"start_first","diff_utc":null})", ErrorPath::START_FAILED},
+        {"accepted name without the name", "change_name-no-nickname.json", ErrorPath::NAME_ERROR},
+        {"accepted name that is empty", R"({"result":1,"method":"change_name","nickname":""})", ErrorPath::NAME_ERROR},
+        {"upload without a code", "save-no-code.json", ErrorPath::SAVE_FAILED},
+        {"upload with an empty code", R"({"method":"save","result":1,"code":""})", ErrorPath::SAVE_FAILED},
+        {"negative rebirth reward", "start_rebirth-negative-reward.json", ErrorPath::STRICT_SERVER_ERROR},
+        {"rebirth reward as text", R"({"result":1,"method":"start_rebirth","reward":"lots","server_dia":10})",
+         ErrorPath::STRICT_SERVER_ERROR},
+        {"download without a code", std::string(R"({"result":1,"method":"load","ver":"100","data":")") + kSoundSave + "\"}",
+         ErrorPath::LOAD_FAILED},
+    };
+}
+
+TEST_F(DamagedReplies, BrokenRepliesTakeTheErrorPathAndChangeNothing)
+{
+    for (const BrokenReply& c : BrokenReplies()) {
+        SCOPED_TRACE(c.name);
+        for (auto& [req, rec] : notes)
+            rec->got.clear();
+        Popups().ClosePopupIfAlive(POPUP::COMMON_STRICT);
+        const size_t sentBefore = transport->Requests().size();
+        const Snapshot before = Take();
+
+        const bool isFile = c.reply.size() > 5 && c.reply.compare(c.reply.size() - 5, 5, ".json") == 0;
+        Exchange(isFile ? Fixture(c.reply) : c.reply);
+
+        EXPECT_EQ(Take(), before) << "nothing changed";
+        EXPECT_EQ(transport->Requests().size(), sentBefore + 1) << "no follow-up request (load_used)";
+        auto onlyNote = [&](ZU_REQUEST r) -> engine::Value {
+            EXPECT_EQ(Notes(r).size(), 1u);
+            return Notes(r).empty() ? engine::Value() : Notes(r).back();
+        };
+        switch (c.path) {
+        case ErrorPath::STRICT_SERVER_ERROR:
+            EXPECT_EQ(ShownMessage(POPUP::COMMON_STRICT), static_cast<int>(PopupCommon::DESC::UNKNOWN_SERVER_ERROR));
+            break;
+        case ErrorPath::START_FAILED:
+            EXPECT_EQ(onlyNote(ZU_REQUEST::START_FIRST)["errorCode"].as_text(), "2");
+            break;
+        case ErrorPath::NAME_ERROR:
+            EXPECT_EQ(onlyNote(ZU_REQUEST::CHANGE_NAME)["code"].as_int(-1), 0);
+            break;
+        case ErrorPath::SAVE_FAILED:
+            EXPECT_EQ(onlyNote(ZU_REQUEST::SAVE)["errorCode"].as_text(), "-1");
+            break;
+        case ErrorPath::LOAD_FAILED:
+            EXPECT_EQ(onlyNote(ZU_REQUEST::LOAD)["errorCode"].as_text(), "-1");
+            break;
+        }
+    }
+}
+
+TEST_F(DamagedReplies, SoundRepliesStillChangeWhatTheyCarry)
+{
+    Exchange(R"({"result":1,"method":"start_first","regist":true,"uid":"u-2","nickname":"Guest2","server_dia":30})");
+    EXPECT_EQ(User().GetUserId(), "u-2");
+    EXPECT_EQ(User().GetUserName(), "Guest2");
+    EXPECT_EQ(User().GetToken(TOKEN::DIAMOND).GetInt1000ForSecure(), 30);
+
+    Exchange(R"({"result":1,"method":"start_first","synch":1,"t_shop_m":"3","rtime_shop_m":60,"t_shop_r":2,"rtime_shop_r":0,"diff_utc":-30})");
+    EXPECT_EQ(User().loaded_t_shop_m, 3);
+    EXPECT_EQ(User().loaded_rtime_shop_m, 60);
+    EXPECT_EQ(ZULocalUser::GetDiffUTC(), -30);
+
+    Exchange(R"({"result":1,"method":"change_name","nickname":"Brave"})");
+    EXPECT_EQ(User().GetUserName(), "Brave");
+    Exchange(R"({"result":1,"method":"save","code":"ABCD123456"})");
+    EXPECT_EQ(User().GetTmpCode(), "ABCD123456");
+
+    User().AssignToken(TOKEN::MEDAL, ZUDouble(1000), false);
+    User().SetArchievement_totalMedal(5000);
+    Exchange(R"({"result":1,"method":"start_rebirth","reward":300,"server_dia":"12"})");
+    EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetInt1000ForSecure(), 1300);
+    EXPECT_EQ(User().GetArchievement_totalMedal(), 5300);
+    EXPECT_EQ(User().GetToken(TOKEN::DIAMOND).GetInt1000ForSecure(), 12);
+
+    Notes(ZU_REQUEST::LOAD).clear();
+    Exchange(R"({"result":1,"method":"load","ver":"100","data":"QUJD","code":"CODE1234"})");
+    ASSERT_EQ(Notes(ZU_REQUEST::LOAD).size(), 1u);
+    EXPECT_EQ(Notes(ZU_REQUEST::LOAD)[0]["code"].as_text(), "CODE1234");
+}
+
+// Seeded mutations of sound replies of every kind: each either takes an
+// error path or leaves every balance in its range, and a success notice
+// always carries what its screen needs. Meant for the sanitizer build too.
+class ReplyFuzz : public DamagedReplies {
+protected:
+    using Json = engine::json::Json;
+
+    static std::vector<std::string> Bases()
+    {
+        return {
+            R"({"result":1,"method":"add_dia","server_dia":70,"add_dia":10})",
+            R"({"result":777,"method":"add_dia","server_dia":40})",
+            R"({"result":1,"method":"start_first","regist":true,"uid":"u-5","nickname":"G5","server_dia":30,"diff_utc":5})",
+            R"({"result":1,"method":"start_first","synch":1,"t_shop_m":1,"rtime_shop_m":60,"t_shop_r":2,"rtime_shop_r":0,"server_dia":9,"reset_dum_dia":1})",
+            R"({"result":1,"method":"change_name","nickname":"Brave"})",
+            R"({"result":1,"method":"save","code":"ABCD123456"})",
+            R"({"result":1,"method":"load","ver":"100","data":"QUJD","code":"CODE1234"})",
+            R"({"result":1,"method":"start_rebirth","reward":300,"server_dia":12})",
+            R"({"result":1,"method":"pre_save","pre_save":1,"server_dia":15})",
+        };
+    }
+    static Json Odd(std::mt19937& gen)
+    {
+        static const Json pool[] = {Json(2147483647), Json(2147483648LL), Json(-2147483647 - 1), Json(-1), Json(0),
+                                    Json(9223372036854775807LL), Json(18446744073709551615ULL), Json(1e300), Json(-0.5),
+                                    Json("abc"), Json(""), Json("2147483647"), Json("-7"), Json(nullptr), Json(true),
+                                    Json::array(), Json::object(), Json("1e9")};
+        return pool[std::uniform_int_distribution<size_t>(0, std::size(pool) - 1)(gen)];
+    }
+    // One to three changes of fields, or of the text itself.
+    static std::string Mutate(const std::string& base, std::mt19937& gen)
+    {
+        Json j = *engine::json::parse(base);
+        std::vector<std::string> keys;
+        for (auto it = j.begin(); it != j.end(); ++it)
+            keys.push_back(it.key());
+        const int changes = std::uniform_int_distribution<int>(1, 3)(gen);
+        for (int n = 0; n < changes; ++n) {
+            const std::string& key = keys[std::uniform_int_distribution<size_t>(0, keys.size() - 1)(gen)];
+            switch (std::uniform_int_distribution<int>(0, 3)(gen)) {
+            case 0:
+                if (key != "method")
+                    j.erase(key);
+                break;
+            case 1:
+                if (key != "method")
+                    j[key] = Odd(gen);
+                break;
+            case 2:
+                j["result"] = std::uniform_int_distribution<int>(0, 2)(gen) == 0 ? Json(777) : Json(1);
+                break;
+            default: {
+                static const char* extras[] = {"server_dia", "reward", "code", "nickname", "uid", "regist", "synch",
+                                               "diff_utc", "reset_dum_dia", "server_repair", "error_code"};
+                j[extras[std::uniform_int_distribution<size_t>(0, std::size(extras) - 1)(gen)]] = Odd(gen);
+            }
+            }
+        }
+        std::string text = j.dump();
+        // Now and then damage the text itself.
+        if (std::uniform_int_distribution<int>(0, 9)(gen) == 0 && !text.empty())
+            text[std::uniform_int_distribution<size_t>(0, text.size() - 1)(gen)] =
+                static_cast<char>(std::uniform_int_distribution<int>(32, 126)(gen));
+        return text;
+    }
+    void ExpectInRange(const std::string& reply)
+    {
+        ZULocalUser& u = User();
+        const double dia = u.GetToken(TOKEN::DIAMOND).GetDouble();
+        EXPECT_GE(dia, 0.0) << reply;
+        EXPECT_LE(dia, static_cast<double>(INT_MAX32)) << reply;
+        EXPECT_GE(u.GetDumDia(), 0) << reply;
+        EXPECT_GE(u.GetToken(TOKEN::MEDAL).GetDouble(), 1000.0) << "medals never taken: " << reply;
+        EXPECT_GE(u.GetArchievement_totalMedal(), 5000) << reply;
+        EXPECT_FALSE(u.GetUserId().empty()) << reply;
+        EXPECT_FALSE(u.GetUserName().empty()) << reply;
+        for (int v : {u.loaded_t_shop_m, u.loaded_rtime_shop_m, u.loaded_t_shop_r, u.loaded_rtime_shop_r})
+            EXPECT_GE(v, 0) << reply;
+        for (ZU_REQUEST r : {ZU_REQUEST::SAVE, ZU_REQUEST::LOAD}) {
+            for (const engine::Value& note : Notes(r)) {
+                if (!note.has("errorCode") && !note.has("bfbca695")) {
+                    EXPECT_FALSE(note["code"].as_text().empty()) << "a success without its code: " << reply;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(ReplyFuzz, MutatedRepliesTakeTheErrorPathOrStayInRange)
+{
+    constexpr int CASES_PER_KIND = 2000;
+    std::mt19937 gen(33u);
+    for (const std::string& base : Bases()) {
+        for (int i = 0; i < CASES_PER_KIND; ++i) {
+            const std::string reply = Mutate(base, gen);
+            for (auto& [req, rec] : notes)
+                rec->got.clear();
+            Exchange(reply);
+            ExpectInRange(reply);
+            if (HasFailure())
+                return; // one reply is enough to look at
+            // Back to a known start now and then, so sums near the limit stay possible.
+            if (i % 50 == 0) {
+                User().AssignToken(TOKEN::DIAMOND, ZUDouble(20), false);
+                User().SetArchievement_totalMedal(std::max(User().GetArchievement_totalMedal(), 5000));
+            }
+            Popups().ClosePopupIfAlive(POPUP::COMMON_STRICT);
+            Popups().ClosePopupIfAlive(POPUP::COMMON);
+        }
+    }
 }
 
 } // namespace
