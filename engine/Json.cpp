@@ -1,5 +1,6 @@
 #include "engine/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -259,8 +260,37 @@ Json from_value(const Value& v)
     }
 }
 
+int nesting_depth(std::string_view text, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit)
+                return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 std::string redact_json(std::string_view text)
 {
+    if (nesting_depth(text, MAX_REDACT_DEPTH) > MAX_REDACT_DEPTH)
+        return "(JSON nested too deep, " + std::to_string(text.size()) + " bytes)";
     auto j = parse(text);
     if (!j)
         return "(unreadable JSON, " + std::to_string(text.size()) + " bytes)";

@@ -46,7 +46,14 @@ Value to_value(const Json& j);
 Json from_value(const Value& v);
 
 // Masks the members "code", "data" and "did" at any depth, for log lines
-// that carry request or reply JSON.
+// that carry request or reply JSON. Text nesting deeper than
+// MAX_REDACT_DEPTH is not parsed (walking it would exhaust the stack): only
+// its size is shown.
+constexpr int MAX_REDACT_DEPTH = 64;
 std::string redact_json(std::string_view text);
+
+// The deepest nesting of arrays and objects in JSON text, texts skipped;
+// stops counting once past `limit`. Cheap enough to run before a parse.
+int nesting_depth(std::string_view text, int limit);
 
 } // namespace engine::json

@@ -1,6 +1,5 @@
 #include "server/ZUReplyDecoder.h"
 
-#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +10,7 @@ using Json = engine::json::Json;
 
 bool TooDeep(std::string_view text, std::string& error)
 {
-    if (ZUReplyDecoder::NestingDepth(text) <= ZUReplyDecoder::MAX_DEPTH)
+    if (engine::json::nesting_depth(text, ZUReplyDecoder::MAX_DEPTH) <= ZUReplyDecoder::MAX_DEPTH)
         return false;
     error = "the reply nests deeper than " + std::to_string(ZUReplyDecoder::MAX_DEPTH) + " levels";
     return true;
@@ -48,44 +47,17 @@ ZUReplyDecoder::Result ZUReplyDecoder::Decode(std::string_view payload)
     if (out.dict)
         return out;
     // Refused for depth: the clean-up would not make it shallower.
-    if (ZUReplyDecoder::NestingDepth(payload) > MAX_DEPTH)
+    if (engine::json::nesting_depth(payload, MAX_DEPTH) > MAX_DEPTH)
         return out;
     std::string legacyError;
     const std::string legacyText = LegacyUnescape(payload);
     if (auto legacy = ReadObject(legacyText, legacyError)) {
         out.dict = std::move(legacy);
         out.error.clear();
-    } else if (NestingDepth(legacyText) > MAX_DEPTH) {
+    } else if (engine::json::nesting_depth(legacyText, MAX_DEPTH) > MAX_DEPTH) {
         out.error = std::move(legacyError);
     }
     return out;
-}
-
-int ZUReplyDecoder::NestingDepth(std::string_view text, int limit)
-{
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit)
-                return deepest;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
 }
 
 std::string ZUReplyDecoder::LegacyUnescape(std::string_view payload)

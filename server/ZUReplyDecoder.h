@@ -26,9 +26,6 @@ public:
     };
 
     static Result Decode(std::string_view payload);
-    // The deepest nesting of arrays and objects in JSON text, strings skipped;
-    // stops counting once past `limit`.
-    static int NestingDepth(std::string_view text, int limit = MAX_DEPTH);
 
 private:
     // Doubled backslashes to one, single ones removed, outer quotes dropped.

@@ -83,6 +83,19 @@ TEST(Json, RedactionMasksSecretsAtAnyDepth)
     EXPECT_EQ(out, R"({"method":"load","code":"***","inner":{"did":"***","data":"***"}})");
     std::string broken = json::redact_json(R"({"code":"ABC123")");
     EXPECT_EQ(broken.find("ABC123"), std::string::npos);
+    // Too deep to walk: neither parsed nor shown.
+    const std::string deep = R"({"code":"ABC123","a":)" + std::string(300000, '[') + std::string(300000, ']') + "}";
+    const std::string shown = json::redact_json(deep);
+    EXPECT_EQ(shown.find("ABC123"), std::string::npos);
+    EXPECT_NE(shown.find("too deep"), std::string::npos);
+}
+
+TEST(Json, NestingDepthSkipsTextsAndStopsPastTheLimit)
+{
+    EXPECT_EQ(json::nesting_depth(R"({"a":[{"b":"]]]"}],"c":{}})", 64), 3);
+    EXPECT_EQ(json::nesting_depth(R"(["[[[\"[[", {"k":"\\"}])", 64), 2) << "escaped quotes and backslashes";
+    EXPECT_EQ(json::nesting_depth("", 64), 0);
+    EXPECT_EQ(json::nesting_depth(std::string(1000000, '['), 10), 11);
 }
 
 namespace text = engine::text;

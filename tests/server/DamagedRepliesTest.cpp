@@ -82,8 +82,11 @@ protected:
     void Exchange(const std::string& reply)
     {
         transport->QueueReply(reply);
-        const auto parsed = engine::json::parse(reply);
-        const std::string method = parsed && parsed->is_object() ? engine::json::get_text(*parsed, "method") : "";
+        // Found by text, not by parsing: a deep reply must reach the game's reader first.
+        std::string method;
+        const std::string mark = "\"method\":\"";
+        if (const size_t at = reply.find(mark); at != std::string::npos)
+            method = reply.substr(at + mark.size(), reply.find('"', at + mark.size()) - at - mark.size());
         if (method == "start_first")
             Api().CallStartFirst();
         else if (method == "change_name")

@@ -75,8 +75,6 @@ TEST(ReplyDecoderDepth, NestingPastTheLimitIsUnreadableWithoutParsingIt)
         EXPECT_FALSE(r.dict.has_value()) << deep.substr(0, 40);
         EXPECT_NE(r.error.find("deeper"), std::string::npos) << r.error;
     }
-    EXPECT_EQ(ZUReplyDecoder::NestingDepth(R"({"a":[{"b":"]]]"}],"c":{}})"), 3);
-    EXPECT_EQ(ZUReplyDecoder::NestingDepth(std::string(1000000, '['), 10), 11) << "stops counting past the limit";
 }
 
 } // namespace
