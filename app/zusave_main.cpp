@@ -4,7 +4,8 @@
 //   zusave FILE               a preference file
 //
 // The save is verified as the game verifies it; a save that fails is
-// reported with the reason. Backups of unreadable saves are listed.
+// reported with the reason. Backups of unreadable saves and the previous
+// save are listed.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -60,6 +61,12 @@ int main(int argc, char** argv)
     for (int n = 0; prefs.has(SAVELOAD_100::BACKUP_KEY_PREFIX + std::to_string(n)); ++n)
         std::cout << "kept unreadable save: " << SAVELOAD_100::BACKUP_KEY_PREFIX << n << '\n';
 
+    if (prefs.has(SAVELOAD_100::PREVIOUS_KEY))
+        std::cout << "previous save kept: " << SAVELOAD_100::PREVIOUS_KEY << '\n';
+    if (prefs.is_unreadable(SAVELOAD_100::FILENAME_FORMAT_SAVE)) {
+        std::cerr << "zusave: the save's entry in the preference file cannot be read\n";
+        return 1;
+    }
     const std::string text = prefs.get_string(SAVELOAD_100::FILENAME_FORMAT_SAVE);
     if (text.empty()) {
         std::cout << "no save\n";
