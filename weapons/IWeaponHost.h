@@ -1,0 +1,57 @@
+#pragma once
+// IWeaponHost: what weapons, status effects and abilities ask of the battle
+// they fight in. The battle controller implements it; tests use a fake.
+//
+// During a rebuild (the frame between clean-up and the new battle) the
+// effect and ability requests answer null and callers skip the effect.
+// Hosts are components: weapons, effects and abilities keep them by weak
+// handle.
+#include <string>
+#include <vector>
+
+class ZUBase;
+class ZUBaseActor;
+class ZUEffect;
+class ZUAbility;
+
+namespace engine {
+class GameObject;
+}
+
+class IWeaponHost {
+public:
+    virtual ~IWeaponHost() = default;
+
+    // ---- Pools of status effects and abilities --------------------------------
+    // An effect object, active; null during a rebuild.
+    virtual ZUEffect* ReuseEffect() = 0;
+    // Deactivates the effect and pools it; a second return is ignored.
+    virtual void TrashEffect(ZUEffect* effect) = 0;
+    // An ability object, active; null during a rebuild.
+    virtual ZUAbility* ReuseAbility() = 0;
+    // Deactivates the ability and pools it; a second return is ignored.
+    virtual void TrashAbility(ZUAbility* ability) = 0;
+    // 1, 2, 3, ... within one battle.
+    virtual int GetAbilityId() = 0;
+
+    // ---- Queries ------------------------------------------------------------
+    // The alive minions of both sides, in the order they joined (a copy).
+    virtual std::vector<ZUBaseActor*> Get_AllAliveMinions() = 0;
+    // Both exist and their sides differ (ZUAllyController).
+    virtual bool IsEnemy(const ZUBase* caller, const ZUBase* other) const;
+    // Either side's leader (portal or dungeon boss).
+    virtual bool IsHero(const ZUBase* test) const = 0;
+    // A detectable enemy minion of caller from a random start in the alive
+    // list (within caller's reach when isInDetectArea), or null.
+    virtual ZUBaseActor* DetectRandomEnemy(ZUBaseActor* caller, bool isInDetectArea) = 0;
+
+    // ---- Attacks --------------------------------------------------------------
+    // target->ApplyDamage(attacker, ...) when there is a target.
+    virtual void Attack_Direct(ZUBaseActor* attacker, ZUBaseActor* target, int atkF, int atkJ, bool isMagic);
+
+    // ---- Objects and timers ---------------------------------------------------
+    // The battle's root, under which owners create their weapons.
+    virtual engine::GameObject* GetAllObjectsRoot() = 0;
+    // Calls the method `func` by name on target after dur seconds of game time.
+    virtual void Start_Timer(engine::GameObject* target, const std::string& func, float dur) = 0;
+};

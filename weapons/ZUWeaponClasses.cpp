@@ -1,0 +1,154 @@
+#include "weapons/ZUWeaponClasses.h"
+
+#include <algorithm>
+#include <array>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/GameObject.h"
+#include "weapons/ZUArrow.h"
+#include "weapons/ZUArrowM.h"
+#include "weapons/ZUArrowMulti.h"
+#include "weapons/ZUArrowPoison.h"
+#include "weapons/ZUArrowStun.h"
+#include "weapons/ZUArrowUnicon7.h"
+
+namespace {
+
+using engine::json::Json;
+using Field = ZUWeaponClasses::Field;
+using FieldType = ZUWeaponClasses::FieldType;
+
+constexpr std::array<Field, 4> ARROW_FIELDS = {{
+    {"m_isRolling", FieldType::BOOL},
+    {"m_decalGround", FieldType::TEXT},
+    {"_isMiss", FieldType::BOOL},
+    {"_isMissRadius", FieldType::NUMBER},
+}};
+constexpr std::array<Field, 5> ARROW_STUN_FIELDS = {{
+    {"m_isRolling", FieldType::BOOL},
+    {"m_decalGround", FieldType::TEXT},
+    {"_isMiss", FieldType::BOOL},
+    {"_isMissRadius", FieldType::NUMBER},
+    {"m_timeStun", FieldType::NUMBER},
+}};
+constexpr std::span<const Field> NO_FIELDS{};
+
+void ReadArrow(ZUArrow& arrow, const Json& f)
+{
+    arrow.SetRolling(engine::json::get_bool(f, "m_isRolling"));
+    arrow.SetDecalGround(engine::json::get_text(f, "m_decalGround"));
+    arrow.willMiss(engine::json::get_bool(f, "_isMiss"), static_cast<float>(engine::json::get_double(f, "_isMissRadius")));
+}
+
+template <class T>
+ZUWeapon* MakeArrow(engine::GameObject& go, const Json& f)
+{
+    T& arrow = go.add_component<T>();
+    ReadArrow(arrow, f);
+    return &arrow;
+}
+
+ZUWeapon* MakeArrowStun(engine::GameObject& go, const Json& f)
+{
+    auto& arrow = go.add_component<ZUArrowStun>();
+    ReadArrow(arrow, f);
+    arrow.SetTimeStun(static_cast<float>(engine::json::get_double(f, "m_timeStun")));
+    return &arrow;
+}
+
+template <class T>
+ZUWeapon* MakePlain(engine::GameObject& go, const Json&)
+{
+    return &go.add_component<T>();
+}
+
+const std::array<ZUWeaponClasses::Class, 6> BUILT = {{
+    {"ZUArrow", ARROW_FIELDS, &MakeArrow<ZUArrow>},
+    {"ZUArrowM", ARROW_FIELDS, &MakeArrow<ZUArrowM>},
+    {"ZUArrowPoison", ARROW_FIELDS, &MakeArrow<ZUArrowPoison>},
+    {"ZUArrowStun", ARROW_STUN_FIELDS, &MakeArrowStun},
+    {"ZUArrowMulti", NO_FIELDS, &MakePlain<ZUArrowMulti>},
+    {"ZUArrowUnicon7", NO_FIELDS, &MakePlain<ZUArrowUnicon7>},
+}};
+
+// Weapon classes whose templates exist but whose code is still to come.
+constexpr std::array<std::string_view, 36> PENDING = {
+    "ZUBolt", "ZUBoltPoison", "ZUHealBolt",
+    "ZUBomb", "ZUBombPumpkin", "ZUBombman",
+    "ZUFireball", "ZUMeteo", "ZUMeteoStun",
+    "ZUHealAll",
+    "ZURay", "ZURayFreeze", "ZURayTesla",
+    "ZUSpot", "ZUSpotFreeze", "ZUSpotStun", "ZUSpotPoison", "ZUSpotShieldPhysic", "ZUSpotShieldMagic",
+    "ZUSpotStunAll", "ZUSpotShieldMagicAll", "ZUSpotMulti", "ZUSpotMultiStun", "ZUSpotUnstunUnfreeze",
+    "ZUSpotSpawn",
+    "ZUZoneFreeze", "ZUZonePoison", "ZUZoneShieldPhysic", "ZUZoneShieldPhysicMagic", "ZUZoneDeath",
+    "ZUZoneFreezeAttack",
+    "ZUWind", "ZUWinds",
+    "ZURock", "ZUCarpetShield", "ZUMageRain",
+};
+
+bool HasType(const Json& v, FieldType type)
+{
+    switch (type) {
+    case FieldType::BOOL:
+        return v.is_boolean();
+    case FieldType::NUMBER:
+        return v.is_number();
+    case FieldType::TEXT:
+        return v.is_string();
+    }
+    return false;
+}
+
+} // namespace
+
+std::span<const ZUWeaponClasses::Class> ZUWeaponClasses::Built() { return BUILT; }
+std::span<const std::string_view> ZUWeaponClasses::Pending() { return PENDING; }
+
+const ZUWeaponClasses::Class* ZUWeaponClasses::FindBuilt(std::string_view name)
+{
+    for (const Class& c : BUILT)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+bool ZUWeaponClasses::IsPending(std::string_view name)
+{
+    return std::find(PENDING.begin(), PENDING.end(), name) != PENDING.end();
+}
+
+std::vector<std::string> ZUWeaponClasses::CheckTemplate(const Json& tmpl, const Class& cls)
+{
+    std::vector<std::string> problems;
+    if (!tmpl.is_object()) {
+        problems.push_back("not a JSON object");
+        return problems;
+    }
+    if (!tmpl.contains("class") || !tmpl["class"].is_string())
+        problems.push_back("no \"class\"");
+    else if (tmpl["class"].get<std::string>() != cls.name)
+        problems.push_back("class " + tmpl["class"].get<std::string>() + ", expected " + std::string(cls.name));
+    if (!tmpl.contains("sprite") || !tmpl["sprite"].is_string())
+        problems.push_back("no \"sprite\"");
+    Json fields = tmpl.contains("fields") ? tmpl["fields"] : Json::object();
+    if (!fields.is_object()) {
+        problems.push_back("\"fields\" is not an object");
+        return problems;
+    }
+    for (const Field& f : cls.fields) {
+        std::string name(f.name);
+        if (!fields.contains(name))
+            problems.push_back("field " + name + " is missing");
+        else if (!HasType(fields[name], f.type))
+            problems.push_back("field " + name + " has the wrong type");
+    }
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        bool known = std::any_of(cls.fields.begin(), cls.fields.end(),
+                                 [&](const Field& f) { return f.name == it.key(); });
+        if (!known)
+            problems.push_back("field " + it.key() + " is not read by " + std::string(cls.name));
+    }
+    return problems;
+}
