@@ -49,6 +49,11 @@ public:
     void SetSpeedIndex(int i) { m_currentIndexSpeed = i; }
     void SetReach(float reach) { m_reach_detect = reach; }
     void SetMagicAtk(bool magic) { m_isMagicAtk = magic; }
+    void SetDefencesForTest(int physic, int magic)
+    {
+        m_defPhysic = ZUDouble(physic);
+        m_defMagic = ZUDouble(magic);
+    }
     // Places the actor where it was one frame ago and where it is now.
     void Place(Vector2 was, Vector2 now)
     {
