@@ -61,6 +61,9 @@ void ZUAbility::RunAbility(ZUBaseActor* target)
 
 void ZUAbility::Trash()
 {
+    if (!game_object().active_self())
+        return; // already back in the pool
+    m_typeAbility = Defs::TYPE_ABILIY::NONE;
     if (IWeaponHost* gc = m_gc.get())
         gc->TrashAbility(this);
     else

@@ -49,12 +49,15 @@ void ZUWeapon::GiveDirectEffect(const ZUEffectData& effectData)
 {
     IWeaponHost* gc = m_gc.get();
     ZUBaseActor* target = m_target.Get();
-    if (!gc || !target || !ZUAbility::AsEffectable(target))
+    // A shooter that has begun another life no longer has a side to give
+    // the effect in the name of.
+    ZUBaseActor* attacker = m_attacker.Get();
+    if (!gc || !target || !attacker || !ZUAbility::AsEffectable(target))
         return;
     ZUAbility* ability = gc->ReuseAbility();
     if (!ability)
         return;
-    ability->Reset_Ability(gc, m_attacker.Get(), gc->GetAbilityId(), effectData);
+    ability->Reset_Ability(gc, attacker, gc->GetAbilityId(), effectData);
     ability->RunAbility_Direct(target);
 }
 

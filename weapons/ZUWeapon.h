@@ -53,8 +53,9 @@ protected:
     // weapon that is already back (inactive) is not returned again.
     void Trash();
     // Runs a direct ability of the effect on the target in the attacker's
-    // name; skipped silently when there is no host, no target, the target
-    // carries no effects (not a minion) or no ability can be had.
+    // name; skipped silently when there is no host, no target, no attacker
+    // (reused meanwhile), the target carries no effects (not a minion) or no
+    // ability can be had.
     void GiveDirectEffect(const ZUEffectData& effectData);
     // Half the weapon's attack (x 500, one unit down) as F and J.
     ZUDouble HalfAttack() const;

@@ -209,6 +209,19 @@ TEST_F(ArrowTest, APoisonArrowPoisonsAMinionForHalfItsAttackOverTwoSeconds)
     ExpectPoolsIntact();
 }
 
+TEST_F(ArrowTest, APoisonArrowWhoseShooterWasReusedInFlightOnlyDamages)
+{
+    TestMinion& minion = Minion("minion", ZUALLY_TYPE::ENEMY, {300, 0});
+    ZUArrow* arrow = Shoot(POISON, &minion);
+    h.step();
+    shooter->Spawn(ZUALLY_TYPE::ENEMY, 10); // the shooter's object now fights for the other side
+    Fly(arrow);
+    EXPECT_DOUBLE_EQ(minion.Hp(), 100000.0 - 100.0);
+    EXPECT_FALSE(minion.applier.Is_DamagedEffect());
+    EXPECT_FALSE(h.log_contains("잘못옴"));
+    ExpectPoolsIntact();
+}
+
 TEST_F(ArrowTest, HalfAnAttackKeepsItsExponent)
 {
     TestMinion& minion = Minion("minion", ZUALLY_TYPE::ENEMY, {300, 0});
