@@ -146,6 +146,8 @@ void ZUArrow::update()
         ApplyAttack();
         if (ZUHit* hit = m_hit.get()) {
             hit->SetBulletPos(old);
+            // Shown upright, not turned with the arrow it belongs to.
+            hit->game_object().set_world_rotation(0.0f);
             hit->game_object().set_active(true);
             hit->Hit(m_target.Get(), true);
         }

@@ -124,6 +124,7 @@ TEST_F(ArrowTest, AHitDamagesShowsTheHitOnTheTargetAndReturnsASecondLater)
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->game_object().active_self());
     EXPECT_TRUE(hit->IsHitting());
+    EXPECT_NEAR(hit->game_object().world_rotation(), 0.0f, 1e-3f);
     target.Place({300, 0}, {320, 15});
     h.step();
     EXPECT_FLOAT_EQ(hit->game_object().world_position().x, 320.0f);
