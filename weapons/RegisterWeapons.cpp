@@ -1,5 +1,6 @@
 #include "weapons/RegisterWeapons.h"
 
 #include "shell/GameRegistry.h"
+#include "weapons/ZUWeaponTemplates.h"
 
-void RegisterWeapons(GameRegistry& registry) { (void)registry; }
+void RegisterWeapons(GameRegistry& registry) { ZUWeaponTemplates::Register(registry.Resources()); }

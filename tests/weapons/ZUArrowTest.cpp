@@ -102,8 +102,9 @@ TEST_F(ArrowTest, AnArrowCannotHitWhileRising)
         h.step(0.001);
         if (!arrow->IsDownMoving() && std::abs(arrow->GetPos().y) < 10.0f)
             passedRising = true;
-        if (!arrow->IsDownMoving())
+        if (!arrow->IsDownMoving()) {
             EXPECT_DOUBLE_EQ(target.Hp(), 100000.0);
+        }
     }
     EXPECT_TRUE(passedRising);
     EXPECT_TRUE(arrow->IsDownMoving());
