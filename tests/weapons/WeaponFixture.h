@@ -15,6 +15,8 @@
 #include "battle/ZUPoolStack.h"
 #include "battle/ZUPoolsScript.h"
 #include "battle/DisplayBar.h"
+#include "battle/IActorHost.h"
+#include "battle/ZUBattleLog.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/Random.h"
@@ -107,9 +109,12 @@ protected:
     void update() override { applier.DoUpdate(); }
 };
 
-// The battle's side of weapons, with pools that record every return.
-class FakeHost : public engine::Component, public IWeaponHost {
+// The battle's side of weapons, with pools that record every return; it is
+// the actors' host as well, so hits land in its battle log.
+class FakeHost : public engine::Component, public IWeaponHost, public IActorHost {
 public:
+    ZUBattleLog log;
+
     static constexpr int FIRST_EFFECTS = 48;
     static constexpr int FIRST_ABILITIES = 20;
 
@@ -189,6 +194,11 @@ public:
         m_abilityPool.TrashItem(&ability->game_object(), ability);
     }
     int GetAbilityId() override { return ++abilityId; }
+    bool IsEnemy(const ZUBase* caller, const ZUBase* other) const override
+    {
+        return IWeaponHost::IsEnemy(caller, other);
+    }
+    ZUBattleLog* GetBattleLog() override { return &log; }
 
     std::vector<ZUBaseActor*> Get_AllAliveMinions() override
     {
@@ -288,6 +298,7 @@ protected:
     {
         auto& go = engine::create_object(name, host->root.get());
         auto& actor = go.add_component<T>();
+        actor.SetHost(host);
         actor.InitActorInfo();
         actor.Place(pos, pos);
         actor.Spawn(side, hp);
