@@ -2,6 +2,7 @@
 
 #include "battle/ZUAllyController.h"
 #include "battle/ZUBaseActor.h"
+#include "engine/Random.h"
 
 bool IWeaponHost::IsEnemy(const ZUBase* caller, const ZUBase* other) const
 {
@@ -12,4 +13,38 @@ void IWeaponHost::Attack_Direct(ZUBaseActor* attacker, ZUBaseActor* target, int 
 {
     if (target)
         target->ApplyDamage(attacker, atkF, atkJ, isMagic);
+}
+
+ZUBaseActor* IWeaponHost::DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea)
+{
+    if (!caller)
+        return nullptr;
+    const std::vector<ZUBaseActor*> alive = Get_AllAliveMinions();
+    const int count = static_cast<int>(alive.size());
+    if (count == 0)
+        return nullptr;
+    const int start = engine::rng().range_int(0, count);
+    for (int k = 0; k < count; ++k) {
+        ZUBaseActor* m = alive[static_cast<size_t>((start + k) % count)];
+        if (m->isDetectable() && (!isInDetectArea || m == caller || caller->IsOn_reachDetect(m)) && !IsEnemy(caller, m))
+            return m;
+    }
+    return nullptr;
+}
+
+void IWeaponHost::Attack_Broad_object(const ZUBase* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos,
+                                      float radius, bool isOnlyEnemy, bool isExceptPortal)
+{
+    for (ZUBaseActor* actor : Get_AllAliveActors()) {
+        if (!actor->IsAlive())
+            continue;
+        if (isOnlyEnemy && !IsEnemy(spawner, actor))
+            continue;
+        if (isExceptPortal && IsHero(actor))
+            continue;
+        const Vector2 d = actor->GetPos() - pos;
+        const float reach = radius + actor->GetRadius_self();
+        if (d.x * d.x + d.y * d.y < reach * reach)
+            actor->ApplyDamage(atkF, atkJ, isMagic);
+    }
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/Vector2.h"
+
 class ZUBase;
 class ZUBaseActor;
 class ZUEffect;
@@ -37,6 +39,8 @@ public:
     // ---- Queries ------------------------------------------------------------
     // The alive minions of both sides, in the order they joined (a copy).
     virtual std::vector<ZUBaseActor*> Get_AllAliveMinions() = 0;
+    // Every alive actor (leaders, towers, minions), in the order they joined (a copy).
+    virtual std::vector<ZUBaseActor*> Get_AllAliveActors() = 0;
     // Both exist and their sides differ (ZUAllyController).
     virtual bool IsEnemy(const ZUBase* caller, const ZUBase* other) const;
     // Either side's leader (portal or dungeon boss).
@@ -44,10 +48,20 @@ public:
     // A detectable enemy minion of caller from a random start in the alive
     // list (within caller's reach when isInDetectArea), or null.
     virtual ZUBaseActor* DetectRandomEnemy(ZUBaseActor* caller, bool isInDetectArea) = 0;
+    // A detectable minion of caller's side (caller itself included) from a
+    // random start in the alive list, within caller's reach when
+    // isInDetectArea, or null.
+    virtual ZUBaseActor* DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea);
 
     // ---- Attacks --------------------------------------------------------------
     // target->ApplyDamage(attacker, ...) when there is a target.
     virtual void Attack_Direct(ZUBaseActor* attacker, ZUBaseActor* target, int atkF, int atkJ, bool isMagic);
+    // Area damage at pos: every alive actor whose circle (position,
+    // m_radiusSelf) overlaps (pos, radius) strictly, skipping non-enemies of
+    // spawner when isOnlyEnemy and the leaders when isExceptPortal. No
+    // attacker is recorded, so nobody turns on the spawner.
+    virtual void Attack_Broad_object(const ZUBase* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos,
+                                     float radius, bool isOnlyEnemy, bool isExceptPortal);
 
     // ---- Objects and timers ---------------------------------------------------
     // The battle's root, under which owners create their weapons.

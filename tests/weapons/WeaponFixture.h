@@ -208,6 +208,16 @@ public:
                 out.push_back(m);
         return out;
     }
+    std::vector<ZUBaseActor*> Get_AllAliveActors() override
+    {
+        std::vector<ZUBaseActor*> out;
+        for (auto& ref : heroes)
+            if (ZUBaseActor* a = ref.get(); a && a->IsAlive())
+                out.push_back(a);
+        for (ZUBaseActor* m : Get_AllAliveMinions())
+            out.push_back(m);
+        return out;
+    }
     bool IsHero(const ZUBase* test) const override
     {
         return std::any_of(heroes.begin(), heroes.end(), [test](const auto& r) { return test && r.get() == test; });
