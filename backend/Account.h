@@ -5,7 +5,7 @@
 namespace backend {
 
 // One row of `accounts`: identity, device binding, the authoritative dia
-// count and the two shop-ticket states.
+// count, the day's accepted unconfirmed dia and the two shop-ticket states.
 struct Account {
     std::string uid;
     std::string nickname;
@@ -25,6 +25,12 @@ struct Account {
     int64_t shopRRefillEnd = 0;
     // Bit g set: gear slot g is open.
     int64_t gearSlotsMask = 0;
+    // SHA-256 of the secret the account's device presents; empty for
+    // accounts made before secrets were issued.
+    std::string secretHash;
+    // Unconfirmed dia accepted on server day `dumDay` (Unix days).
+    int64_t dumDay = 0;
+    int64_t dumDayTotal = 0;
 };
 
 } // namespace backend

@@ -8,8 +8,8 @@ std::optional<Account> AccountStore::Find(const std::string& uid)
 {
     auto st = m_db.Prepare(
         "SELECT uid, nickname, did, dmodel, platform, nation, major_ver, minor_ver, created_at, last_seen,"
-        " banned, server_dia, t_shop_m, shop_m_refill_end, t_shop_r, shop_r_refill_end, gear_slots_mask"
-        " FROM accounts WHERE uid = ?1");
+        " banned, server_dia, t_shop_m, shop_m_refill_end, t_shop_r, shop_r_refill_end, gear_slots_mask,"
+        " COALESCE(secret_hash, ''), dum_day, dum_day_total FROM accounts WHERE uid = ?1");
     st.Bind(1, uid);
     if (!st.Step())
         return std::nullopt;
@@ -31,6 +31,9 @@ std::optional<Account> AccountStore::Find(const std::string& uid)
     a.ticketsShopR = st.Int(14);
     a.shopRRefillEnd = st.Int(15);
     a.gearSlotsMask = st.Int(16);
+    a.secretHash = st.Text(17);
+    a.dumDay = st.Int(18);
+    a.dumDayTotal = st.Int(19);
     return a;
 }
 
@@ -58,10 +61,17 @@ void AccountStore::UpdateVisit(const Account& a)
     st.Run();
 }
 
-void AccountStore::UpdateDia(const std::string& uid, int64_t serverDia)
+void AccountStore::UpdateDia(const Account& a)
 {
-    auto st = m_db.Prepare("UPDATE accounts SET server_dia = ?2 WHERE uid = ?1");
-    st.Bind(1, uid).Bind(2, serverDia);
+    auto st = m_db.Prepare("UPDATE accounts SET server_dia = ?2, dum_day = ?3, dum_day_total = ?4 WHERE uid = ?1");
+    st.Bind(1, a.uid).Bind(2, a.serverDia).Bind(3, a.dumDay).Bind(4, a.dumDayTotal);
+    st.Run();
+}
+
+void AccountStore::UpdateSecretHash(const std::string& uid, const std::string& secretHash)
+{
+    auto st = m_db.Prepare("UPDATE accounts SET secret_hash = ?2 WHERE uid = ?1");
+    st.Bind(1, uid).Bind(2, secretHash);
     st.Run();
 }
 

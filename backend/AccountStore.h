@@ -18,7 +18,9 @@ public:
     void Insert(const Account& account);
     // Writes the visit fields (versions, nation, platform, last seen).
     void UpdateVisit(const Account& account);
-    void UpdateDia(const std::string& uid, int64_t serverDia);
+    // Writes the dia count and the day's accepted unconfirmed dia.
+    void UpdateDia(const Account& account);
+    void UpdateSecretHash(const std::string& uid, const std::string& secretHash);
     void UpdateShopTickets(const Account& account);
     void UpdateGearSlots(const std::string& uid, int64_t mask);
     // Throws DatabaseError (a constraint) when the folded name is taken.

@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 
+#include "backend/AccountSecrets.h"
 #include "backend/AccountStore.h"
 #include "backend/Database.h"
 #include "backend/JsonFields.h"
@@ -54,56 +55,69 @@ bool Backend::IsKnownFunction(const std::string& function) const { return m_meth
 
 std::string Backend::Handle(const std::string& function, const std::string& requestJson)
 {
+    return Serve(function, requestJson, {}).json;
+}
+
+BackendReply Backend::Serve(const std::string& function, const std::string& requestJson,
+                            const std::string& accountSecret)
+{
     if (requestJson.size() > MAX_REQUEST_BYTES)
-        return Dump(Replies::Error("too_large", "request too large"));
+        return {Dump(Replies::Error("too_large", "request too large")), {}};
     const auto request = nlohmann::json::parse(requestJson, nullptr, false);
     if (!request.is_object())
-        return Dump(Replies::Error("bad_request", "request is not a JSON object"));
+        return {Dump(Replies::Error("bad_request", "request is not a JSON object")), {}};
     const auto method = JsonFields::Text(request, "method", MAX_METHOD_BYTES);
     if (!method)
-        return Dump(Replies::Error("bad_request", "request has no method"));
+        return {Dump(Replies::Error("bad_request", "request has no method")), {}};
     if (!m_methods.HasFunction(function))
-        return Dump(Replies::Error("unknown_function", "unknown function"));
+        return {Dump(Replies::Error("unknown_function", "unknown function")), {}};
     const MethodEntry* entry = m_methods.Find(function, *method);
     if (!entry)
-        return Dump(Replies::Error("unknown_method", "unknown method"));
+        return {Dump(Replies::Error("unknown_method", "unknown method")), {}};
 
-    std::lock_guard lock(m_mutex);
+    nlohmann::json reply;
+    std::string issued;
     try {
+        std::lock_guard lock(m_mutex);
         Transaction tx(*m_db);
-        RequestContext ctx{*m_db, request, function, *method, m_now(), std::nullopt};
-        nlohmann::json reply;
-        if (SettingsStore(*m_db).ServerRepair()) {
-            reply = Replies::ServerRepair(entry->replyMethod);
-        } else if (entry->access == MethodAccess::OPEN) {
-            reply = entry->handler(ctx);
-        } else {
-            const auto uid = JsonFields::Text(request, "uid", MAX_UID_BYTES);
-            if (!uid)
-                return Dump(Replies::Refused(entry->replyMethod, "bad_request"));
-            ctx.account = AccountStore(*m_db).Find(*uid);
-            if (!ctx.account) {
-                reply = Replies::NoUser();
-            } else if (ctx.account->banned) {
-                reply = Replies::Blocked(entry->replyMethod);
-            } else if (entry->access == MethodAccess::ACCOUNT_ON_DEVICE) {
-                const auto did = JsonFields::Text(request, "did", MAX_DID_BYTES);
-                if (!did)
-                    reply = Replies::Refused(entry->replyMethod, "bad_request");
-                else if (*did != ctx.account->did)
-                    reply = Replies::NotMatchingDid(ctx.account->dmodel);
-                else
-                    reply = entry->handler(ctx);
-            } else {
-                reply = entry->handler(ctx);
-            }
-        }
+        RequestContext ctx{*m_db, request, function, *method, m_now(), std::nullopt, accountSecret, {}};
+        reply = Dispatch(*entry, ctx);
         tx.Commit();
-        return Dump(reply);
+        issued = std::move(ctx.issuedSecret);
     } catch (const std::exception& e) {
+        // The message names the failure, never the request or its secret.
         spdlog::error("backend: {} failed: {}", *method, e.what());
-        return Dump(Replies::Error("internal_error", "internal error"));
+        return {Dump(Replies::Error("internal_error", "internal error")), {}};
     }
+    return {Dump(reply), std::move(issued)};
+}
+
+nlohmann::json Backend::Dispatch(const MethodEntry& entry, RequestContext& ctx)
+{
+    if (SettingsStore(*m_db).ServerRepair())
+        return Replies::ServerRepair(entry.replyMethod);
+    if (entry.access == MethodAccess::OPEN)
+        return entry.handler(ctx);
+    const auto uid = JsonFields::Text(ctx.request, "uid", MAX_UID_BYTES);
+    if (!uid)
+        return Replies::Refused(entry.replyMethod, "bad_request");
+    ctx.account = AccountStore(*m_db).Find(*uid);
+    if (!ctx.account)
+        return Replies::NoUser();
+    // The client already handles a device mismatch: the same answer for a
+    // request that does not prove it comes from the account's device.
+    if (!AccountSecrets::Admits(*ctx.account, ctx.presentedSecret))
+        return Replies::NotMatchingDid(ctx.account->dmodel);
+    if (ctx.account->banned)
+        return Replies::Blocked(entry.replyMethod);
+    if (entry.access == MethodAccess::ACCOUNT_ON_DEVICE) {
+        const auto did = JsonFields::Text(ctx.request, "did", MAX_DID_BYTES);
+        if (!did)
+            return Replies::Refused(entry.replyMethod, "bad_request");
+        if (*did != ctx.account->did)
+            return Replies::NotMatchingDid(ctx.account->dmodel);
+    }
+    return entry.handler(ctx);
 }
 
 void Backend::SetServerRepair(bool on)

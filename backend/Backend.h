@@ -1,9 +1,10 @@
 #pragma once
 // The stand-in for the game's four cloud functions. One entry point takes a
-// function name and the request's JSON text and returns the reply's JSON
-// text; the in-process transport and the HTTP server both call it. Every
-// request runs in one SQLite transaction; calls from several threads are
-// served one at a time.
+// function name, the request's JSON text and the caller's account secret,
+// and returns the reply's JSON text with any new secret for the caller; the
+// in-process transport and the HTTP server both call it. Every request runs
+// in one SQLite transaction; calls from several threads are served one at a
+// time, with parsing and reply writing outside the lock.
 #include "backend/MethodRegistry.h"
 #include "backend/TransferCodes.h"
 
@@ -25,6 +26,13 @@ struct BackendOptions {
     std::function<int64_t()> now;
 };
 
+struct BackendReply {
+    std::string json;
+    // A new account secret the caller must keep and present from now on;
+    // empty when none was issued.
+    std::string accountSecret;
+};
+
 class Backend {
 public:
     static constexpr size_t MAX_REQUEST_BYTES = 1 << 20;
@@ -35,7 +43,11 @@ public:
     Backend& operator=(const Backend&) = delete;
 
     // Never throws: unreadable requests, unknown functions or methods and
-    // internal failures get an error reply.
+    // internal failures get an error reply. A request naming an account must
+    // present that account's secret, else it gets the device-mismatch reply.
+    BackendReply Serve(const std::string& function, const std::string& requestJson,
+                       const std::string& accountSecret);
+    // Serve without a secret, keeping only the reply text.
     std::string Handle(const std::string& function, const std::string& requestJson);
     bool IsKnownFunction(const std::string& function) const;
 
@@ -56,6 +68,7 @@ public:
 
 private:
     bool SetVersionSetting(const char* key, const std::string& version);
+    nlohmann::json Dispatch(const MethodEntry& entry, RequestContext& ctx);
 
     std::mutex m_mutex;
     std::unique_ptr<Database> m_db;

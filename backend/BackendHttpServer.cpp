@@ -1,7 +1,9 @@
 #include "backend/BackendHttpServer.h"
 
 #include "backend/Backend.h"
+#include "backend/DeadlineHttpServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <httplib.h>
 #include <stdexcept>
@@ -9,6 +11,10 @@
 namespace backend {
 
 namespace {
+constexpr size_t MAX_HEADER_BYTES = 64 * 1024;
+constexpr size_t MIN_WORKERS = 64;
+constexpr size_t WORKERS_PER_CORE = 8;
+
 // Compares without stopping at the first difference, so response time does
 // not reveal how much of a guessed token was right.
 bool SameSecret(const std::string& a, const std::string& b)
@@ -19,31 +25,58 @@ bool SameSecret(const std::string& a, const std::string& b)
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
 }
+
+ConnectionLimits ServerLimits()
+{
+    ConnectionLimits limits;
+    limits.requestBytes = Backend::MAX_REQUEST_BYTES + MAX_HEADER_BYTES;
+    // Every open connection holds a worker, idle keep-alive ones included.
+    limits.workers = std::max<size_t>(MIN_WORKERS, WORKERS_PER_CORE * std::thread::hardware_concurrency());
+    return limits;
+}
+
+void Refuse(httplib::Response& res, int status, const char* text)
+{
+    res.status = status;
+    res.set_content(text, "text/plain");
+}
 } // namespace
 
 BackendHttpServer::BackendHttpServer(Backend& backend, std::string token)
-    : m_backend(backend), m_token(std::move(token)), m_server(std::make_unique<httplib::Server>())
+    : m_backend(backend), m_token(std::move(token)), m_server(std::make_unique<DeadlineHttpServer>(ServerLimits()))
 {
     if (m_token.empty())
         throw std::invalid_argument("the backend server needs a token");
     m_server->set_tcp_nodelay(true);
     m_server->set_payload_max_length(Backend::MAX_REQUEST_BYTES);
-    m_server->set_read_timeout(10, 0);
-    m_server->set_write_timeout(10, 0);
 
-    m_server->Post(R"(/functions/([a-z_]+)/invoke)", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!SameSecret(req.get_header_value("Authorization"), "Bearer " + m_token)) {
-            res.status = 401;
-            res.set_content("unauthorized", "text/plain");
-            return;
-        }
+    // The body is read by the handler, after the token check, with a cap that
+    // holds for chunked bodies too.
+    m_server->Post(R"(/functions/([a-z_]+)/invoke)", [this](const httplib::Request& req, httplib::Response& res,
+                                                           const httplib::ContentReader& readBody) {
+        if (!SameSecret(req.get_header_value("Authorization"), "Bearer " + m_token))
+            return Refuse(res, 401, "unauthorized");
         const std::string function = req.matches[1];
-        if (!m_backend.IsKnownFunction(function)) {
-            res.status = 404;
-            res.set_content("unknown function", "text/plain");
-            return;
-        }
-        res.set_content(m_backend.Handle(function, req.body), "application/json");
+        if (!m_backend.IsKnownFunction(function))
+            return Refuse(res, 404, "unknown function");
+        std::string body;
+        bool tooLarge = false;
+        const bool read = readBody([&](const char* data, size_t size) {
+            if (body.size() + size > Backend::MAX_REQUEST_BYTES) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, size);
+            return true;
+        });
+        if (tooLarge || (!read && res.status == 413))
+            return Refuse(res, 413, "request too large");
+        if (!read)
+            return Refuse(res, 400, "unreadable body");
+        BackendReply reply = m_backend.Serve(function, body, req.get_header_value(SECRET_HEADER));
+        if (!reply.accountSecret.empty())
+            res.set_header(SECRET_HEADER, reply.accountSecret);
+        res.set_content(std::move(reply.json), "application/json");
     });
 }
 

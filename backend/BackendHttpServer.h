@@ -1,9 +1,11 @@
 #pragma once
 // Serves a Backend over HTTP on 127.0.0.1 only:
 //   POST /functions/{name}/invoke   body: the request JSON
-// Every request needs "Authorization: Bearer <token>" (401 otherwise); an
-// unknown function is 404, a body over the cap 413. Function-level errors are
-// 200 with the backend's JSON error forms.
+// Every request needs "Authorization: Bearer <token>" (401 otherwise, before
+// any of the body is read); an unknown function is 404, a body over the cap
+// 413, sized or chunked. Function-level errors are 200 with the backend's
+// JSON error forms. The caller's account secret travels in the SECRET_HEADER
+// header both ways: the request presents it, a reply may hand a new one over.
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,6 +21,7 @@ class Backend;
 class BackendHttpServer {
 public:
     static constexpr const char* HOST = "127.0.0.1";
+    static constexpr const char* SECRET_HEADER = "X-ZU-Account-Secret";
 
     // The token must not be empty.
     BackendHttpServer(Backend& backend, std::string token);

@@ -17,6 +17,14 @@ Database::Database(const std::string& path)
         throw DatabaseError(SQLITE_CANTOPEN, message);
     }
     sqlite3_busy_timeout(m_db, 5000);
+    // Called every 64 virtual-machine instructions; never interrupts.
+    sqlite3_progress_handler(
+        m_db, 64,
+        [](void* steps) {
+            *static_cast<uint64_t*>(steps) += 64;
+            return 0;
+        },
+        &m_steps);
     Exec("PRAGMA journal_mode=WAL");
     // In WAL mode NORMAL keeps the database consistent after a crash; only the
     // last commits before a power cut may be lost.
@@ -27,11 +35,27 @@ Database::Database(const std::string& path)
 
 Database::~Database()
 {
+    for (auto& [sql, kept] : m_kept)
+        sqlite3_finalize(kept.stmt);
     if (m_db)
         sqlite3_close_v2(m_db);
 }
 
-Statement Database::Prepare(std::string_view sql) { return Statement(m_db, sql); }
+Statement Database::Prepare(std::string_view sql)
+{
+    auto it = m_kept.find(std::string(sql));
+    if (it == m_kept.end()) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(m_db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                               nullptr) != SQLITE_OK)
+            throw DatabaseError(sqlite3_extended_errcode(m_db), sqlite3_errmsg(m_db));
+        it = m_kept.emplace(std::string(sql), Kept{stmt, false}).first;
+    }
+    // A statement still stepping (an outer loop over its rows) is not shared.
+    if (it->second.busy)
+        return Statement(m_db, sql);
+    return Statement(m_db, it->second.stmt, &it->second.busy);
+}
 
 void Database::Exec(const char* sql)
 {

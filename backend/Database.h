@@ -1,10 +1,14 @@
 #pragma once
 // The backend's SQLite connection: WAL journal, a busy time-out so a second
 // process (the admin command) can share the file, and the schema applied.
+// Statements are compiled once per SQL text and reused, since compiling costs
+// more than running the short queries of a request.
 #include "backend/Statement.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 
@@ -22,8 +26,20 @@ public:
     // For fixed SQL only (schema, pragmas, transaction control).
     void Exec(const char* sql);
 
+    // Virtual-machine steps run since the connection opened: a measure of the
+    // work done that, unlike time, does not depend on the machine's load.
+    uint64_t StepsRun() const { return m_steps; }
+
 private:
+    struct Kept {
+        sqlite3_stmt* stmt = nullptr;
+        bool busy = false;
+    };
+
     sqlite3* m_db = nullptr;
+    // Node-based, so the `busy` flags lent to statements stay put.
+    std::unordered_map<std::string, Kept> m_kept;
+    uint64_t m_steps = 0;
 };
 
 } // namespace backend

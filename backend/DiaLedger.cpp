@@ -15,11 +15,4 @@ void DiaLedger::Write(const DiaLedgerRow& r)
     st.Run();
 }
 
-int64_t DiaLedger::AcceptedDumSince(const std::string& uid, int64_t since)
-{
-    auto st = m_db.Prepare("SELECT COALESCE(SUM(accepted_dum), 0) FROM dia_ledger WHERE uid = ?1 AND at >= ?2");
-    st.Bind(1, uid).Bind(2, since);
-    return st.Step() ? st.Int(0) : 0;
-}
-
 } // namespace backend

@@ -1,6 +1,6 @@
 #pragma once
-// The audit trail of every dia decision, and the basis of the caps on
-// unconfirmed dia.
+// The audit trail of every dia decision. Only written during requests: the
+// caps are counted on the account row.
 #include <cstdint>
 #include <string>
 
@@ -27,8 +27,6 @@ public:
     explicit DiaLedger(Database& db) : m_db(db) {}
 
     void Write(const DiaLedgerRow& row);
-    // Unconfirmed dia accepted for the account at or after `since`.
-    int64_t AcceptedDumSince(const std::string& uid, int64_t since);
 
 private:
     Database& m_db;

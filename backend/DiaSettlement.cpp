@@ -10,6 +10,13 @@ namespace backend {
 
 bool DiaOutcome::Succeeded() const { return result == DiaSettlement::RESULT_OK; }
 
+int64_t DiaSettlement::Today() const { return m_now / DAY_SECONDS; }
+
+int64_t DiaSettlement::AcceptedToday(const Account& account) const
+{
+    return account.dumDay == Today() ? account.dumDayTotal : 0;
+}
+
 int64_t DiaSettlement::AcceptableDum(const Account& account, const DiaFields& fields)
 {
     if (fields.dumDia <= 0)
@@ -17,8 +24,7 @@ int64_t DiaSettlement::AcceptableDum(const Account& account, const DiaFields& fi
     const auto supported = DiaTrace::Supported(fields.diaTrace);
     if (!supported || fields.dumDia > *supported)
         return 0;
-    const int64_t today = DiaLedger(m_db).AcceptedDumSince(account.uid, m_now - DAY_SECONDS + 1);
-    return std::clamp<int64_t>(MAX_DUM_PER_DAY - today, 0, fields.dumDia);
+    return std::clamp<int64_t>(MAX_DUM_PER_DAY - AcceptedToday(account), 0, fields.dumDia);
 }
 
 DiaOutcome DiaSettlement::Settle(Account& account, const std::string& method, const DiaFields& fields,
@@ -42,8 +48,10 @@ DiaOutcome DiaSettlement::Settle(Account& account, const std::string& method, co
             out.result = RESULT_OK;
             out.acceptedDum = dum;
             out.serverDia = account.serverDia + dum + grant - price;
+            account.dumDayTotal = AcceptedToday(account) + dum;
+            account.dumDay = Today();
             account.serverDia = out.serverDia;
-            AccountStore(m_db).UpdateDia(account.uid, out.serverDia);
+            AccountStore(m_db).UpdateDia(account);
         }
     }
 

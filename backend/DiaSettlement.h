@@ -2,7 +2,8 @@
 // The server's verdict on one dia request. The server decides the price and
 // the grant; the client's declared "use_dia" and "add_dia" must match them.
 // Unconfirmed dia are absorbed only as far as the trace accounts for them and
-// within a daily cap.
+// within a cap per server day (UTC), counted on the account row so a request
+// costs the same however long the ledger grows.
 #include "backend/Account.h"
 #include "backend/DiaFields.h"
 
@@ -40,6 +41,8 @@ public:
 
 private:
     int64_t AcceptableDum(const Account& account, const DiaFields& fields);
+    int64_t Today() const;
+    int64_t AcceptedToday(const Account& account) const;
 
     Database& m_db;
     int64_t m_now;

@@ -11,8 +11,8 @@ namespace backend {
 class Database;
 
 // What a method handler gets: the request, the database inside the request's
-// transaction, the server's clock, and the caller's account when the method's
-// access rule loaded it.
+// transaction, the server's clock, the caller's account when the method's
+// access rule loaded it, and the account secret the caller presented.
 struct RequestContext {
     Database& db;
     const nlohmann::json& request;
@@ -20,6 +20,10 @@ struct RequestContext {
     std::string method;
     int64_t now = 0;
     std::optional<Account> account;
+    std::string presentedSecret;
+    // Set by a handler that gives the caller a new account secret; it goes
+    // back outside the reply's JSON.
+    std::string issuedSecret;
 };
 
 } // namespace backend

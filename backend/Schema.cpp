@@ -2,7 +2,39 @@
 
 #include "backend/Database.h"
 
+#include <string>
+
 namespace backend {
+
+namespace {
+// Columns added after databases were first written; CREATE TABLE IF NOT
+// EXISTS leaves an older table as it was.
+struct AddedColumn {
+    const char* table;
+    const char* column;
+    const char* declaration;
+};
+constexpr AddedColumn ADDED_COLUMNS[] = {
+    {"accounts", "secret_hash", "TEXT"},
+    {"accounts", "dum_day", "INTEGER NOT NULL DEFAULT 0"},
+    {"accounts", "dum_day_total", "INTEGER NOT NULL DEFAULT 0"},
+    {"codes", "pending_requester", "TEXT"},
+};
+
+void AddMissingColumns(Database& db)
+{
+    for (const auto& added : ADDED_COLUMNS) {
+        auto has = db.Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+        has.Bind(1, added.table).Bind(2, added.column);
+        if (has.Step())
+            continue;
+        // Fixed names from the table above, never outside input.
+        const std::string sql =
+            std::string("ALTER TABLE ") + added.table + " ADD COLUMN " + added.column + " " + added.declaration;
+        db.Exec(sql.c_str());
+    }
+}
+} // namespace
 
 void Schema::Apply(Database& db)
 {
@@ -29,7 +61,10 @@ CREATE TABLE IF NOT EXISTS accounts(
   shop_m_refill_end INTEGER NOT NULL,
   t_shop_r INTEGER NOT NULL,
   shop_r_refill_end INTEGER NOT NULL,
-  gear_slots_mask INTEGER NOT NULL
+  gear_slots_mask INTEGER NOT NULL,
+  secret_hash TEXT,
+  dum_day INTEGER NOT NULL DEFAULT 0,
+  dum_day_total INTEGER NOT NULL DEFAULT 0
 );
 CREATE TABLE IF NOT EXISTS dia_ledger(
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -57,7 +92,8 @@ CREATE TABLE IF NOT EXISTS codes(
   used_at INTEGER,
   pending_did TEXT,
   pending_dmodel TEXT,
-  rebirth_id INTEGER
+  rebirth_id INTEGER,
+  pending_requester TEXT
 );
 CREATE INDEX IF NOT EXISTS codes_uid ON codes(uid, kind);
 CREATE TABLE IF NOT EXISTS rebirths(
@@ -80,11 +116,13 @@ CREATE TABLE IF NOT EXISTS code_attempts(
   at INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS code_attempts_client_at ON code_attempts(client, at);
+CREATE INDEX IF NOT EXISTS code_attempts_at ON code_attempts(at);
 CREATE TABLE IF NOT EXISTS settings(
   key TEXT PRIMARY KEY,
   value TEXT NOT NULL
 );
 )sql");
+    AddMissingColumns(db);
 }
 
 } // namespace backend

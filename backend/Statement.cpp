@@ -12,15 +12,28 @@ Statement::Statement(sqlite3* db, std::string_view sql) : m_db(db)
         throw DatabaseError(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
 }
 
-Statement::~Statement()
+Statement::Statement(sqlite3* db, sqlite3_stmt* kept, bool* busy) : m_db(db), m_stmt(kept), m_busy(busy)
 {
-    if (m_stmt)
-        sqlite3_finalize(m_stmt);
+    *m_busy = true;
 }
 
-Statement::Statement(Statement&& other) noexcept : m_db(other.m_db), m_stmt(other.m_stmt)
+Statement::~Statement()
+{
+    if (!m_stmt)
+        return;
+    if (m_busy) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        *m_busy = false;
+    } else {
+        sqlite3_finalize(m_stmt);
+    }
+}
+
+Statement::Statement(Statement&& other) noexcept : m_db(other.m_db), m_stmt(other.m_stmt), m_busy(other.m_busy)
 {
     other.m_stmt = nullptr;
+    other.m_busy = nullptr;
 }
 
 Statement& Statement::Bind(int index, int64_t value)

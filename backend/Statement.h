@@ -14,6 +14,9 @@ namespace backend {
 class Statement {
 public:
     Statement(sqlite3* db, std::string_view sql);
+    // A statement kept by the database for reuse: ending this object resets
+    // it and frees `busy` instead of finalising it.
+    Statement(sqlite3* db, sqlite3_stmt* kept, bool* busy);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -39,6 +42,7 @@ public:
 private:
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
+    bool* m_busy = nullptr;
 };
 
 } // namespace backend

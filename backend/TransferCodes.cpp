@@ -122,8 +122,8 @@ std::optional<CodeRecord> TransferCodes::Find(std::string_view typedCode)
     if (!code)
         return std::nullopt;
     auto st = m_db.Prepare(
-        "SELECT code_hash, kind, uid, data, ver, created_at, expires_at, used_at, pending_did, pending_dmodel"
-        " FROM codes WHERE code_hash = ?1");
+        "SELECT code_hash, kind, uid, data, ver, created_at, expires_at, used_at, pending_did, pending_dmodel,"
+        " pending_requester FROM codes WHERE code_hash = ?1");
     st.Bind(1, Sha256::Hex(*code));
     if (!st.Step())
         return std::nullopt;
@@ -140,14 +140,21 @@ std::optional<CodeRecord> TransferCodes::Find(std::string_view typedCode)
     if (!st.IsNull(8))
         r.pendingDid = st.Text(8);
     r.pendingDmodel = st.Text(9);
+    if (!st.IsNull(10))
+        r.pendingRequester = st.Text(10);
     return r;
 }
 
 void TransferCodes::RecordPendingDevice(const std::string& codeHash, const std::string& did,
-                                        const std::string& dmodel)
+                                        const std::string& dmodel, const std::optional<std::string>& requesterHash)
 {
-    auto st = m_db.Prepare("UPDATE codes SET pending_did = ?2, pending_dmodel = ?3 WHERE code_hash = ?1");
+    auto st = m_db.Prepare(
+        "UPDATE codes SET pending_did = ?2, pending_dmodel = ?3, pending_requester = ?4 WHERE code_hash = ?1");
     st.Bind(1, codeHash).Bind(2, did).Bind(3, dmodel);
+    if (requesterHash)
+        st.Bind(4, *requesterHash);
+    else
+        st.BindNull(4);
     st.Run();
 }
 

@@ -30,6 +30,8 @@ struct CodeRecord {
     // to it.
     std::optional<std::string> pendingDid;
     std::string pendingDmodel;
+    // SHA-256 of the account secret that device presented at "load", if any.
+    std::optional<std::string> pendingRequester;
 };
 
 struct IssuedRebirthCode {
@@ -66,7 +68,8 @@ public:
     std::vector<IssuedRebirthCode> IssueRebirthCodes(const std::string& uid);
 
     std::optional<CodeRecord> Find(std::string_view typedCode);
-    void RecordPendingDevice(const std::string& codeHash, const std::string& did, const std::string& dmodel);
+    void RecordPendingDevice(const std::string& codeHash, const std::string& did, const std::string& dmodel,
+                             const std::optional<std::string>& requesterHash);
     // Marks the code used and drops its copy of the save.
     void MarkUsed(const std::string& codeHash);
 

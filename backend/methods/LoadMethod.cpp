@@ -1,6 +1,8 @@
 #include "backend/methods/LoadMethod.h"
 
+#include "backend/AccountSecrets.h"
 #include "backend/JsonFields.h"
+#include "backend/Sha256.h"
 #include "backend/TransferCodes.h"
 #include "backend/methods/TransferAttemptLimit.h"
 #include "backend/methods/TransferLookup.h"
@@ -27,7 +29,10 @@ nlohmann::json LoadMethod::Handle(RequestContext& ctx)
     if (record.kind == CodeKind::REBIRTH)
         return {{"method", REPLY}, {"result", 1}, {"bfbca695", 1}};
 
-    TransferCodes(ctx.db, ctx.now).RecordPendingDevice(record.codeHash, *did, dmodel);
+    std::optional<std::string> requester;
+    if (!ctx.presentedSecret.empty() && ctx.presentedSecret.size() <= AccountSecrets::MAX_SECRET_BYTES)
+        requester = Sha256::Hex(ctx.presentedSecret);
+    TransferCodes(ctx.db, ctx.now).RecordPendingDevice(record.codeHash, *did, dmodel, requester);
     const std::string code = *TransferCodes::Normalize(ctx.request["code"].get<std::string>());
     return {{"method", REPLY}, {"result", 1}, {"data", record.data}, {"ver", record.ver}, {"code", code}};
 }

@@ -9,7 +9,8 @@ namespace backend {
 nlohmann::json LoadRebirthMethod::Handle(RequestContext& ctx)
 {
     constexpr const char* REPLY = "load_rebirth";
-    const LookupOutcome found = TransferLookup::Find(ctx, TransferAttemptLimit::ANONYMOUS_CLIENT, CodeKind::REBIRTH);
+    const LookupOutcome found = 
+        TransferLookup::Find(ctx, TransferAttemptLimit::CallerClient(ctx.presentedSecret), CodeKind::REBIRTH);
     if (!found.record)
         return TransferLookup::Failure(REPLY, found.errorCode);
     const CodeRecord& record = *found.record;

@@ -1,5 +1,6 @@
 #include "backend/methods/LoadUsedMethod.h"
 
+#include "backend/AccountSecrets.h"
 #include "backend/Database.h"
 #include "backend/TransferCodes.h"
 #include "backend/methods/TransferAttemptLimit.h"
@@ -10,7 +11,8 @@ namespace backend {
 nlohmann::json LoadUsedMethod::Handle(RequestContext& ctx)
 {
     constexpr const char* REPLY = "load_used";
-    const LookupOutcome found = TransferLookup::Find(ctx, TransferAttemptLimit::ANONYMOUS_CLIENT, CodeKind::TRANSFER);
+    const LookupOutcome found = 
+        TransferLookup::Find(ctx, TransferAttemptLimit::CallerClient(ctx.presentedSecret), CodeKind::TRANSFER);
     if (!found.record)
         return TransferLookup::Failure(REPLY, found.errorCode);
     const CodeRecord& record = *found.record;
@@ -22,6 +24,8 @@ nlohmann::json LoadUsedMethod::Handle(RequestContext& ctx)
     auto rebind = ctx.db.Prepare("UPDATE accounts SET did = ?2, dmodel = ?3 WHERE uid = ?1");
     rebind.Bind(1, record.uid).Bind(2, *record.pendingDid).Bind(3, record.pendingDmodel);
     rebind.Run();
+    // The new device holds the account now; the old one's secret ends.
+    ctx.issuedSecret = AccountSecrets::Issue(ctx.db, record.uid);
     return {{"method", REPLY}, {"result", 1}};
 }
 

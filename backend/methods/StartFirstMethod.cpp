@@ -1,5 +1,6 @@
 #include "backend/methods/StartFirstMethod.h"
 
+#include "backend/AccountSecrets.h"
 #include "backend/AccountStore.h"
 #include "backend/DiaLedger.h"
 #include "backend/JsonFields.h"
@@ -36,12 +37,35 @@ Account NewAccount(AccountStore& accounts, const std::string& did, int64_t now)
     a.gearSlotsMask = StartFirstMethod::INITIAL_GEAR_SLOTS;
     return a;
 }
+UpdateFlags Flags(Database& db, const AppVersion& version)
+{
+    SettingsStore settings(db);
+    const VersionPolicy policy(VersionSetting(settings, SettingsStore::KEY_UPDATE_MUST_BELOW),
+                               VersionSetting(settings, SettingsStore::KEY_UPDATE_NEED_BELOW));
+    return policy.Evaluate(version);
+}
+
+// A known uid from a device that cannot prove it holds the account: the
+// start-up reply is not dispatched by the client, so a refusal here would
+// only show the unknown-error notice. The run goes on to "start", which
+// answers the device mismatch; this reply reveals and changes nothing of the
+// account.
+nlohmann::json Unproven(RequestContext& ctx, int64_t utc)
+{
+    const UpdateFlags update = Flags(ctx.db, {JsonFields::IntIn(ctx.request, "major_ver", 0, 1'000'000).value_or(0),
+                                              JsonFields::IntIn(ctx.request, "minor_ver", 0, 1'000'000).value_or(0)});
+    return {{"method", REPLY},      {"result", 1},
+            {"diff_utc", utc - ctx.now}, {"update_must", update.must},
+            {"update_need", update.need}};
+}
 } // namespace
 
 nlohmann::json StartFirstMethod::Handle(RequestContext& ctx)
 {
     const auto& req = ctx.request;
-    const auto utc = JsonFields::Int(req, "utc");
+    // A 32-bit count of seconds, as the client sends it; anything else would
+    // overflow the clock difference.
+    const auto utc = JsonFields::IntIn(req, "utc", 0, MAX_UTC);
     const auto uid = JsonFields::Text(req, "uid", 1024);
     const auto did = JsonFields::Text(req, "did", 256);
     if (!utc || !uid || !did || did->empty())
@@ -51,6 +75,8 @@ nlohmann::json StartFirstMethod::Handle(RequestContext& ctx)
     std::optional<Account> account;
     if (uid->size() <= 64)
         account = accounts.Find(*uid);
+    if (account && !AccountSecrets::Admits(*account, ctx.presentedSecret))
+        return Unproven(ctx, *utc);
     if (account && account->banned)
         return Replies::Blocked(REPLY);
 
@@ -66,6 +92,7 @@ nlohmann::json StartFirstMethod::Handle(RequestContext& ctx)
         row.result = 1;
         row.serverDiaAfter = account->serverDia;
         DiaLedger(ctx.db).Write(row);
+        ctx.issuedSecret = AccountSecrets::Issue(ctx.db, account->uid, &*account);
     }
 
     account->platform = JsonFields::Text(req, "platform", 32).value_or("");
@@ -77,10 +104,7 @@ nlohmann::json StartFirstMethod::Handle(RequestContext& ctx)
     if (ShopTickets::Refill(*account, ctx.now))
         accounts.UpdateShopTickets(*account);
 
-    SettingsStore settings(ctx.db);
-    const VersionPolicy policy(VersionSetting(settings, SettingsStore::KEY_UPDATE_MUST_BELOW),
-                               VersionSetting(settings, SettingsStore::KEY_UPDATE_NEED_BELOW));
-    const UpdateFlags update = policy.Evaluate({account->majorVer, account->minorVer});
+    const UpdateFlags update = Flags(ctx.db, {account->majorVer, account->minorVer});
 
     nlohmann::json reply = {
         {"method", REPLY},

@@ -1,5 +1,6 @@
 #include "backend/methods/StartMethod.h"
 
+#include "backend/AccountSecrets.h"
 #include "backend/AccountStore.h"
 #include "backend/JsonFields.h"
 
@@ -14,6 +15,9 @@ nlohmann::json StartMethod::Handle(RequestContext& ctx)
     account.minorVer = JsonFields::IntIn(req, "minor_ver", 0, 1'000'000).value_or(account.minorVer);
     account.lastSeen = ctx.now;
     AccountStore(ctx.db).UpdateVisit(account);
+    // Accounts made before secrets existed get one from their own device.
+    if (account.secretHash.empty())
+        ctx.issuedSecret = AccountSecrets::Issue(ctx.db, account.uid, &account);
     return {
         {"method", "startstart"},
         {"result", 1},

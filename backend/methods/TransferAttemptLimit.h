@@ -1,7 +1,10 @@
 #pragma once
-// Caps failed code lookups per client, so codes cannot be found by trying
-// many: after MAX_FAILURES failures within WINDOW_SECONDS every lookup from
-// that client is refused, a right code included, until old failures age out.
+// Caps failed code lookups, so codes cannot be found by trying many: per
+// client (the device a "load" names, else the secret the caller presents)
+// and, since a client can name a fresh device for every guess, for all
+// clients together. Once a cap is reached the lookups it covers are refused
+// until old failures age out. The code's own holder is never limited (see
+// TransferLookup).
 #include <cstdint>
 #include <string>
 
@@ -12,16 +15,20 @@ class Database;
 class TransferAttemptLimit {
 public:
     static constexpr int64_t MAX_FAILURES = 10;
+    static constexpr int64_t MAX_GLOBAL_FAILURES = 200;
     static constexpr int64_t WINDOW_SECONDS = 3600;
 
-    // "load" names its device; the other lookups carry none and share one
-    // client.
     static std::string DeviceClient(const std::string& did) { return "did:" + did; }
+    // The lookups that name no device: keyed on the presented secret, or
+    // one shared client without one.
+    static std::string CallerClient(const std::string& presentedSecret);
     static constexpr const char* ANONYMOUS_CLIENT = "anonymous";
 
     TransferAttemptLimit(Database& db, int64_t now) : m_db(db), m_now(now) {}
 
+    // The client's own cap or the global one is reached.
     bool Exhausted(const std::string& client);
+    // Records one failure and drops every failure older than the window.
     void RecordFailure(const std::string& client);
 
 private:

@@ -1,21 +1,36 @@
 #include "backend/methods/TransferLookup.h"
 
+#include "backend/AccountSecrets.h"
+#include "backend/AccountStore.h"
 #include "backend/JsonFields.h"
 #include "backend/methods/TransferAttemptLimit.h"
 
 namespace backend {
 
+bool TransferLookup::FromHolder(RequestContext& ctx, const CodeRecord& record)
+{
+    if (ctx.presentedSecret.empty())
+        return false;
+    if (record.pendingRequester && AccountSecrets::Matches(*record.pendingRequester, ctx.presentedSecret))
+        return true;
+    const auto owner = AccountStore(ctx.db).Find(record.uid);
+    return owner && AccountSecrets::Matches(owner->secretHash, ctx.presentedSecret);
+}
+
 LookupOutcome TransferLookup::Find(RequestContext& ctx, const std::string& client, std::optional<CodeKind> kind)
 {
-    TransferAttemptLimit limit(ctx.db, ctx.now);
-    if (limit.Exhausted(client))
-        return {std::nullopt, "too_many_attempts"};
     const auto code = JsonFields::Text(ctx.request, "code", MAX_CODE_BYTES);
     if (!code)
         return {std::nullopt, "bad_request"};
 
     LookupOutcome out;
     out.record = TransferCodes(ctx.db, ctx.now).Find(*code);
+    // Others' failures never lock the holder out of its own code; everyone
+    // else is refused alike whether the code exists or not.
+    const bool holder = out.record && FromHolder(ctx, *out.record);
+    TransferAttemptLimit limit(ctx.db, ctx.now);
+    if (!holder && limit.Exhausted(client))
+        return {std::nullopt, "too_many_attempts"};
     if (!out.record || (kind && out.record->kind != *kind))
         out.errorCode = "not_exist_code";
     else if (out.record->usedAt)
@@ -24,7 +39,8 @@ LookupOutcome TransferLookup::Find(RequestContext& ctx, const std::string& clien
         out.errorCode = "code_expired";
     if (!out.errorCode.empty()) {
         out.record.reset();
-        limit.RecordFailure(client);
+        if (!holder)
+            limit.RecordFailure(client);
     }
     return out;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The common road of the three code lookups ("load", "load_rebirth",
 // "load_used"): the attempt limit, then a live code of the wanted kind.
-// Every failure counts against the client.
+// Every failure counts against the client, except for the code's holder: the
+// account the code belongs to, or the device that loaded it, proven by the
+// account secret it presents.
 #include "backend/RequestContext.h"
 #include "backend/TransferCodes.h"
 
@@ -23,6 +25,7 @@ public:
 
     // Without `kind` both kinds are found (the caller tells them apart).
     static LookupOutcome Find(RequestContext& ctx, const std::string& client, std::optional<CodeKind> kind);
+    static bool FromHolder(RequestContext& ctx, const CodeRecord& record);
     // {"method", "result": 0, "errorCode"}: the save-transfer failure form.
     static nlohmann::json Failure(const std::string& replyMethod, const std::string& errorCode);
 };

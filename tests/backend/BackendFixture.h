@@ -1,6 +1,7 @@
 #pragma once
 // A backend on a private in-memory database with a clock the test moves.
 #include "backend/Backend.h"
+#include "ClientDevices.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,10 +18,9 @@ protected:
     int64_t now = 1'700'000'000;
     Backend backend{{":memory:", [this] { return now; }}};
 
-    json Call(const std::string& function, const json& request)
-    {
-        return json::parse(backend.Handle(function, request.dump()));
-    }
+    ClientDevices devices;
+
+    json Call(const std::string& function, const json& request) { return devices.Call(backend, function, request); }
     json Start(const json& request) { return Call("zaff_start_new", request); }
 
     static json StartFirst(const std::string& uid, const std::string& did, int64_t utc, int major = 1, int minor = 0)

@@ -30,13 +30,23 @@ protected:
         return client.Post(("/functions/" + function + "/invoke").c_str(), headers, body, "application/json");
     }
 
+    // Presents and keeps the account secret as the game's transport does.
     json Invoke(const json& request)
     {
-        const auto res = Post("zaff_start_new", request.dump());
+        httplib::Headers headers = {{"Authorization", std::string("Bearer ") + TOKEN}};
+        if (!secret.empty())
+            headers.emplace(BackendHttpServer::SECRET_HEADER, secret);
+        const auto res = client.Post("/functions/zaff_start_new/invoke", headers, request.dump(), "application/json");
         EXPECT_TRUE(res);
+        if (!res)
+            return json();
         EXPECT_EQ(res->status, 200);
+        if (res->has_header(BackendHttpServer::SECRET_HEADER))
+            secret = res->get_header_value(BackendHttpServer::SECRET_HEADER);
         return json::parse(res->body);
     }
+
+    std::string secret;
 
     Backend backend{{":memory:", [] { return int64_t{1'700'000'000}; }}};
     BackendHttpServer server{backend, TOKEN};

@@ -63,7 +63,7 @@ TEST_F(ChangeNameTest, RefusalsEchoTheCurrentName)
 TEST_F(ChangeNameTest, NamesAreUniqueIgnoringCaseButOwnNameMayChangeCase)
 {
     const std::string first = Register();
-    const std::string second = Register();
+    const std::string second = Register("device-b");
     ASSERT_EQ(ChangeName(first, "Hero")["result"], 1);
 
     const json taken = ChangeName(second, "hERO");
@@ -79,7 +79,7 @@ TEST_F(ChangeNameTest, NamesAreUniqueIgnoringCaseButOwnNameMayChangeCase)
 TEST_F(ChangeNameTest, DefaultNameIsSharedByNewPlayers)
 {
     const std::string first = Register();
-    const std::string second = Register();
+    const std::string second = Register("device-b");
     EXPECT_NE(first, second);
     // Neither holds "nobody" as a chosen name, so one may pick it.
     EXPECT_EQ(ChangeName(first, "Nobody")["result"], 1);

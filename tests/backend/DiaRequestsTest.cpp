@@ -170,23 +170,26 @@ TEST(DiaPersistenceTest, CountSurvivesARestartOfTheBackend)
     const auto path = std::filesystem::temp_directory_path() / ("zu-dia-" + std::to_string(::getpid()) + ".sqlite");
     std::filesystem::remove(path);
     std::string uid;
+    std::string secret;
     {
         Backend be({path.string(), [] { return int64_t{1000}; }});
-        const auto first = nlohmann::json::parse(be.Handle(
-            "zaff_start_new", R"({"method":"start_first","utc":1000,"uid":"100000","did":"d1"})"));
-        uid = first["uid"];
+        const BackendReply registered =
+            be.Serve("zaff_start_new", R"({"method":"start_first","utc":1000,"uid":"100000","did":"d1"})", {});
+        uid = nlohmann::json::parse(registered.json)["uid"];
+        secret = registered.accountSecret;
+        ASSERT_FALSE(secret.empty());
         nlohmann::json spend = {{"method", "search_dungeon_dia"}, {"uid", uid}, {"did", "d1"}, {"pre_check", 1},
                                 {"use_dia", 200}, {"add_dia", 0}, {"dia", 100}, {"dum_dia", 0}, {"dia_trace", "d0"}};
-        EXPECT_EQ(nlohmann::json::parse(be.Handle("zaff_start_new", spend.dump()))["result"], 777);
+        EXPECT_EQ(nlohmann::json::parse(be.Serve("zaff_start_new", spend.dump(), secret).json)["result"], 777);
         spend["method"] = "release_magic_slot";
         spend["use_dia"] = 10;
         spend["magic_index"] = 1;
-        EXPECT_EQ(nlohmann::json::parse(be.Handle("zaff_start_new", spend.dump()))["server_dia"], 90);
+        EXPECT_EQ(nlohmann::json::parse(be.Serve("zaff_start_new", spend.dump(), secret).json)["server_dia"], 90);
     }
     {
         Backend be({path.string(), [] { return int64_t{2000}; }});
         const nlohmann::json again = {{"method", "start_first"}, {"utc", 2000}, {"uid", uid}, {"did", "d1"}};
-        const auto reply = nlohmann::json::parse(be.Handle("zaff_start_new", again.dump()));
+        const auto reply = nlohmann::json::parse(be.Serve("zaff_start_new", again.dump(), secret).json);
         EXPECT_FALSE(reply.contains("regist"));
         EXPECT_EQ(reply["server_dia"], 90);
     }

@@ -150,16 +150,19 @@ TEST_F(RebirthTest, IssuingAgainEndsEarlierCodesAndOnlyTheNewestSavesAreKept)
     EXPECT_TRUE(backend->IssueRebirthCodes("no-such-uid").empty());
 }
 
-TEST_F(RebirthTest, RebirthCodeGuessesAreCappedToo)
+TEST_F(RebirthTest, RebirthCodeGuessesAreCappedButNotForTheCodesOwnAccount)
 {
     const std::string uid = Register();
     ASSERT_EQ(Start(Rebirth(uid, 10, 50, SaveText()))["result"], 1);
     const std::string code = backend->IssueRebirthCodes(uid).at(0).code;
     for (int i = 0; i < TransferAttemptLimit::MAX_FAILURES; ++i)
-        ASSERT_EQ(LoadRebirth("ABCDEFGH23")["errorCode"], "not_exist_code");
-    EXPECT_EQ(LoadRebirth(code)["errorCode"], "too_many_attempts");
+        ASSERT_EQ(LoadRebirth("ABCDEFGH23", "guesser")["errorCode"], "not_exist_code");
+    // Even the right code is refused to the guesser, so a hit cannot be told.
+    EXPECT_EQ(LoadRebirth(code, "guesser")["errorCode"], "too_many_attempts");
+    // The owner's device, which presents the account's secret, is not held up.
+    EXPECT_EQ(LoadRebirth(code, PHONE)["result"], 1);
     now += TransferAttemptLimit::WINDOW_SECONDS;
-    EXPECT_EQ(LoadRebirth(code)["result"], 1);
+    EXPECT_EQ(LoadRebirth(code, "guesser")["errorCode"], "code_used");
 }
 
 } // namespace

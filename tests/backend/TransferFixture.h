@@ -4,6 +4,7 @@
 #include "backend/Backend.h"
 #include "backend/Database.h"
 #include "backend/SaveDataCheck.h"
+#include "ClientDevices.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -35,10 +36,7 @@ protected:
         RemoveFiles();
     }
 
-    json Call(const std::string& function, const json& request)
-    {
-        return json::parse(backend->Handle(function, request.dump()));
-    }
+    json Call(const std::string& function, const json& request) { return devices.Call(*backend, function, request); }
     json Start(const json& request) { return Call("zaff_start_new", request); }
     json Saveload(const json& request) { return Call("zaff_saveload", request); }
 
@@ -98,8 +96,15 @@ protected:
     {
         return Saveload({{"method", "load"}, {"code", code}, {"did", did}, {"pre_check", 1}, {"dmodel", dmodel}});
     }
-    json LoadUsed(const std::string& code) { return Saveload({{"method", "load_used"}, {"code", code}}); }
-    json LoadRebirth(const std::string& code) { return Saveload({{"method", "load_rebirth"}, {"code", code}}); }
+    // These two name no device; `device` is the one asking.
+    json LoadUsed(const std::string& code, const std::string& device = NEW_PHONE)
+    {
+        return devices.Call(*backend, "zaff_saveload", {{"method", "load_used"}, {"code", code}}, device);
+    }
+    json LoadRebirth(const std::string& code, const std::string& device = PHONE)
+    {
+        return devices.Call(*backend, "zaff_saveload", {{"method", "load_rebirth"}, {"code", code}}, device);
+    }
 
     // Reads the database as another connection would.
     int64_t CountRows(const std::string& table)
@@ -118,6 +123,7 @@ protected:
     int64_t now = 1'700'000'000;
     std::filesystem::path path;
     std::unique_ptr<Backend> backend;
+    ClientDevices devices;
 };
 
 } // namespace backend::testing

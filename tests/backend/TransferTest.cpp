@@ -9,6 +9,7 @@
 #include <fstream>
 #include <httplib.h>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace backend::testing {
@@ -268,26 +269,38 @@ TEST_F(TransferTest, ATransferOverHttp)
     httplib::Client client(BackendHttpServer::HOST, port);
     client.set_tcp_nodelay(true);
     client.set_read_timeout(5, 0);
-    auto post = [&](const std::string& function, const json& request) {
-        const httplib::Headers headers = {{"Authorization", std::string("Bearer ") + TOKEN}};
+    // Each device presents the secret it holds and keeps a new one handed over.
+    std::map<std::string, std::string> secrets = {{PHONE, ""}, {NEW_PHONE, ""}};
+    auto post = [&](const std::string& function, const json& request, const std::string& device) {
+        httplib::Headers headers = {{"Authorization", std::string("Bearer ") + TOKEN}};
+        if (!secrets[device].empty())
+            headers.emplace(BackendHttpServer::SECRET_HEADER, secrets[device]);
         const auto res = client.Post(("/functions/" + function + "/invoke").c_str(), headers, request.dump(),
                                      "application/json");
         EXPECT_TRUE(res);
         EXPECT_EQ(res ? res->status : 0, 200);
+        if (res && res->has_header(BackendHttpServer::SECRET_HEADER))
+            secrets[device] = res->get_header_value(BackendHttpServer::SECRET_HEADER);
         return res ? json::parse(res->body) : json();
     };
 
-    const std::string uid = Register();
+    const json registered = post("zaff_start_new", {{"method", "start_first"}, {"utc", now}, {"uid", "100000"},
+                                                    {"did", PHONE}}, PHONE);
+    const std::string uid = registered.value("uid", "");
+    ASSERT_FALSE(secrets[PHONE].empty());
     const std::string data = Base64(SaveBytes(100'000));
-    json saved = post("zaff_saveload", {{"method", "save"}, {"uid", uid}, {"data", data}, {"ver", 100}});
+    json saved = post("zaff_saveload", {{"method", "save"}, {"uid", uid}, {"data", data}, {"ver", 100}}, PHONE);
     ASSERT_EQ(saved["result"], 1);
     const std::string code = saved["code"];
     json loaded = post("zaff_saveload", {{"method", "load"}, {"code", code}, {"did", NEW_PHONE},
-                                         {"pre_check", 1}, {"dmodel", "Pixel 9"}});
+                                         {"pre_check", 1}, {"dmodel", "Pixel 9"}}, NEW_PHONE);
     EXPECT_EQ(loaded["data"], data);
-    EXPECT_EQ(post("zaff_saveload", {{"method", "load_used"}, {"code", code}})["result"], 1);
-    json old = post("zaff_start_new", {{"method", "start"}, {"uid", uid}, {"did", PHONE}, {"pre_check", 1}});
-    EXPECT_EQ(old["method"], "not_matching_did");
+    EXPECT_EQ(post("zaff_saveload", {{"method", "load_used"}, {"code", code}}, NEW_PHONE)["result"], 1);
+    auto startOn = [&](const std::string& device) {
+        return post("zaff_start_new", {{"method", "start"}, {"uid", uid}, {"did", device}, {"pre_check", 1}}, device);
+    };
+    EXPECT_EQ(startOn(PHONE)["method"], "not_matching_did");
+    EXPECT_EQ(startOn(NEW_PHONE)["method"], "startstart");
     server.Stop();
 }
 

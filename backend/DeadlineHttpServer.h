@@ -1,0 +1,32 @@
+#pragma once
+// An HTTP server whose connections read through DeadlineSocketStream: every
+// request must arrive whole within a deadline and a byte budget, idle
+// keep-alive connections close after a while, and connections are served by
+// a pool of workers sized to the machine.
+#include <chrono>
+#include <cstddef>
+#include <httplib.h>
+
+namespace backend {
+
+struct ConnectionLimits {
+    std::chrono::milliseconds requestDeadline{5000};
+    std::chrono::milliseconds writeTimeout{5000};
+    std::chrono::milliseconds keepAliveIdle{30000};
+    size_t requestsPerConnection = 100000;
+    // Bytes of one request, headers included.
+    size_t requestBytes = 1 << 20;
+    size_t workers = 64;
+};
+
+class DeadlineHttpServer : public httplib::Server {
+public:
+    explicit DeadlineHttpServer(const ConnectionLimits& limits);
+
+private:
+    bool process_and_close_socket(socket_t sock) override;
+
+    ConnectionLimits m_limits;
+};
+
+} // namespace backend
