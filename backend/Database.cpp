@@ -17,14 +17,6 @@ Database::Database(const std::string& path)
         throw DatabaseError(SQLITE_CANTOPEN, message);
     }
     sqlite3_busy_timeout(m_db, 5000);
-    // Called every 64 virtual-machine instructions; never interrupts.
-    sqlite3_progress_handler(
-        m_db, 64,
-        [](void* steps) {
-            *static_cast<uint64_t*>(steps) += 64;
-            return 0;
-        },
-        &m_steps);
     Exec("PRAGMA journal_mode=WAL");
     // In WAL mode NORMAL keeps the database consistent after a crash; only the
     // last commits before a power cut may be lost.
@@ -39,6 +31,18 @@ Database::~Database()
         sqlite3_finalize(kept.stmt);
     if (m_db)
         sqlite3_close_v2(m_db);
+}
+
+void Database::CountSteps()
+{
+    // Called for every virtual-machine instruction; never interrupts.
+    sqlite3_progress_handler(
+        m_db, 1,
+        [](void* steps) {
+            ++*static_cast<uint64_t*>(steps);
+            return 0;
+        },
+        &m_steps);
 }
 
 Statement Database::Prepare(std::string_view sql)

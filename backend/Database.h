@@ -26,8 +26,9 @@ public:
     // For fixed SQL only (schema, pragmas, transaction control).
     void Exec(const char* sql);
 
-    // Virtual-machine steps run since the connection opened: a measure of the
+    // From now on, counts the virtual-machine steps run: a measure of the
     // work done that, unlike time, does not depend on the machine's load.
+    void CountSteps();
     uint64_t StepsRun() const { return m_steps; }
 
 private:

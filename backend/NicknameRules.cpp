@@ -1,6 +1,9 @@
 #include "backend/NicknameRules.h"
 
 #include <optional>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <vector>
 
 namespace backend {
@@ -55,8 +58,31 @@ bool IsRefusedCharacter(char32_t cp)
     case U'"':
         return true;
     default:
-        return cp > 0xFFFF;
+        break;
     }
+    if (cp > 0xFFFF)
+        return true;
+    // Bidi overrides, zero-width joiners and spaces, fillers: characters that
+    // change how a name reads or that show as nothing.
+    const auto c = static_cast<UChar32>(cp);
+    return u_charType(c) == U_FORMAT_CHAR || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool IsBlank(char32_t cp) { return u_isUWhiteSpace(static_cast<UChar32>(cp)); }
+
+// The text without white space at either end.
+std::string Trimmed(const std::string& text)
+{
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(text);
+    int32_t begin = 0;
+    int32_t end = u.length();
+    while (begin < end && IsBlank(static_cast<char32_t>(u.char32At(begin))))
+        begin = u.moveIndex32(begin, 1);
+    while (end > begin && IsBlank(static_cast<char32_t>(u.char32At(u.moveIndex32(end, -1)))))
+        end = u.moveIndex32(end, -1);
+    std::string out;
+    u.tempSubStringBetween(begin, end).toUTF8String(out);
+    return out;
 }
 } // namespace
 
@@ -70,21 +96,27 @@ int NicknameRules::Check(const std::string& nickname)
         units += cp > 0xFFFF ? 2 : 1;
     if (units < static_cast<size_t>(MIN_LENGTH) || units > static_cast<size_t>(MAX_LENGTH))
         return LENGTH_REFUSED;
+    bool blank = true;
     for (char32_t cp : *chars) {
         if (IsRefusedCharacter(cp))
             return CHARACTERS_REFUSED;
+        blank = blank && IsBlank(cp);
     }
-    return OK;
+    return blank ? CHARACTERS_REFUSED : OK;
 }
 
 std::string NicknameRules::Key(const std::string& nickname)
 {
-    std::string key = nickname;
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return key;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status))
+        return nickname;
+    const icu::UnicodeString folded = folding->normalize(icu::UnicodeString::fromUTF8(nickname), status);
+    if (U_FAILURE(status))
+        return nickname;
+    std::string key;
+    folded.toUTF8String(key);
+    return Trimmed(key);
 }
 
 } // namespace backend

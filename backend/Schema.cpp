@@ -1,8 +1,12 @@
 #include "backend/Schema.h"
 
 #include "backend/Database.h"
+#include "backend/DatabaseError.h"
+#include "backend/NicknameRules.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace backend {
 
@@ -32,6 +36,37 @@ void AddMissingColumns(Database& db)
         const std::string sql =
             std::string("ALTER TABLE ") + added.table + " ADD COLUMN " + added.column + " " + added.declaration;
         db.Exec(sql.c_str());
+    }
+}
+// Names chosen before keys were compatibility-normalised get the new key; a
+// name whose new key another already holds keeps its old one.
+void RekeyNicknames(Database& db)
+{
+    constexpr int64_t NORMALISED_KEYS = 1;
+    auto version = db.Prepare("PRAGMA user_version");
+    if (version.Step() && version.Int(0) >= NORMALISED_KEYS)
+        return;
+    db.Exec("BEGIN IMMEDIATE");
+    try {
+        std::vector<std::pair<std::string, std::string>> names;
+        auto chosen = db.Prepare("SELECT uid, nickname FROM accounts WHERE nickname_key IS NOT NULL");
+        while (chosen.Step())
+            names.emplace_back(chosen.Text(0), chosen.Text(1));
+        for (const auto& [uid, nickname] : names) {
+            auto rekey = db.Prepare("UPDATE accounts SET nickname_key = ?2 WHERE uid = ?1");
+            rekey.Bind(1, uid).Bind(2, NicknameRules::Key(nickname));
+            try {
+                rekey.Run();
+            } catch (const DatabaseError& e) {
+                if (!e.IsConstraint())
+                    throw;
+            }
+        }
+        db.Exec("PRAGMA user_version = 1");
+        db.Exec("COMMIT");
+    } catch (...) {
+        db.Exec("ROLLBACK");
+        throw;
     }
 }
 } // namespace
@@ -123,6 +158,7 @@ CREATE TABLE IF NOT EXISTS settings(
 );
 )sql");
     AddMissingColumns(db);
+    RekeyNicknames(db);
 }
 
 } // namespace backend

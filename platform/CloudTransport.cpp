@@ -20,12 +20,20 @@ struct PendingCall {
     double timeout = 0.0;
     InvokeCompletion completion;
     std::shared_ptr<long> inFlight;
+    std::shared_ptr<AccountSecretStore> secret;
 
     void Store(InvokeResult result)
     {
         std::lock_guard lock(mutex);
         if (!loseReply && !arrived)
             arrived = std::move(result);
+    }
+
+    static void KeepSecret(PendingCall& call, InvokeResult& result)
+    {
+        if (result.ok && !result.accountSecret.empty())
+            call.secret->Replace(result.accountSecret);
+        result.accountSecret.clear();
     }
 
     // Runs on the main loop each frame until the call is delivered.
@@ -45,6 +53,7 @@ struct PendingCall {
             return;
         }
         --*call->inFlight;
+        KeepSecret(*call, *deliver);
         InvokeCompletion completion = std::move(call->completion);
         if (completion)
             completion(*deliver);
@@ -62,6 +71,7 @@ void CloudTransport::Invoke(const std::string& function, const std::string& requ
     call->loseReply = m_faults.loseReplies;
     call->completion = std::move(completion);
     call->inFlight = m_inFlight;
+    call->secret = m_secret;
     ++*m_inFlight;
 
     if (m_faults.failAll) {
@@ -74,6 +84,11 @@ void CloudTransport::Invoke(const std::string& function, const std::string& requ
         }
     }
     engine::post([call] { PendingCall::Poll(call); });
+}
+
+void CloudTransport::KeepAccountSecretIn(const std::filesystem::path& file)
+{
+    m_secret = std::make_shared<AccountSecretStore>(file);
 }
 
 } // namespace platform

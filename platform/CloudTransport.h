@@ -6,7 +6,10 @@
 //
 // Delays and time-outs are measured on engine::clock().monotonic(), so tests
 // that drive the clock by hand drive them too.
+#include "platform/AccountSecretStore.h"
+
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +23,9 @@ struct InvokeResult {
     std::string payload;
     // Why it failed, for the log; never holds the request or reply.
     std::string error;
+    // A new account secret the backend handed over with the reply. The
+    // transport keeps it and clears this before the completion runs.
+    std::string accountSecret = {};
 };
 
 using InvokeCompletion = std::function<void(const InvokeResult&)>;
@@ -55,7 +61,15 @@ public:
     // Requests whose completion has not run yet.
     size_t InFlight() const { return static_cast<size_t>(*m_inFlight); }
 
+    // Keeps the account secret in `file` (read now, written when a reply
+    // brings a new one) instead of in memory only. Main thread only.
+    void KeepAccountSecretIn(const std::filesystem::path& file);
+
 protected:
+    // The secret to present with the exchange being started (Exchange runs
+    // inside Invoke, on the main thread).
+    const std::string& AccountSecret() const { return m_secret->Value(); }
+
     using ReplySink = std::function<void(InvokeResult)>;
 
     // Starts one exchange. `sink` may be called from any thread, inside this
@@ -65,6 +79,8 @@ protected:
 private:
     double m_timeoutSeconds = DEFAULT_TIMEOUT_SECONDS;
     TransportFaults m_faults;
+    // Shared with pending calls, which store a secret their reply brings.
+    std::shared_ptr<AccountSecretStore> m_secret = std::make_shared<AccountSecretStore>();
     // Shared with pending calls, which may outlive the transport.
     std::shared_ptr<long> m_inFlight = std::make_shared<long>(0);
 };

@@ -16,6 +16,14 @@ void SetClientTimeout(httplib::Client& client, double seconds)
     client.set_read_timeout(sec, usec);
     client.set_write_timeout(sec, usec);
 }
+
+httplib::Headers RequestHeaders(const std::string& token, const std::string& accountSecret)
+{
+    httplib::Headers headers = {{"Authorization", "Bearer " + token}};
+    if (!accountSecret.empty())
+        headers.emplace(HttpTransport::SECRET_HEADER, accountSecret);
+    return headers;
+}
 } // namespace
 
 HttpTransport::HttpTransport(int port, std::string token)
@@ -58,7 +66,7 @@ void HttpTransport::Exchange(const std::string& function, const std::string& req
     }
     {
         std::lock_guard lock(m_mutex);
-        m_jobs.push_back({function, requestJson, Timeout(), std::move(sink)});
+        m_jobs.push_back({function, requestJson, AccountSecret(), Timeout(), std::move(sink)});
     }
     m_wake.notify_one();
 }
@@ -69,7 +77,6 @@ void HttpTransport::Work()
     httplib::Client client(HOST, m_port > 0 ? m_port : 1);
     client.set_tcp_nodelay(true);
     client.set_keep_alive(true);
-    const httplib::Headers headers = {{"Authorization", "Bearer " + m_token}};
     for (;;) {
         Job job;
         {
@@ -85,14 +92,14 @@ void HttpTransport::Work()
             m_jobs.pop_front();
         }
         SetClientTimeout(client, job.timeoutSeconds);
-        const auto res = client.Post(("/functions/" + job.function + "/invoke").c_str(), headers, job.body,
-                                     "application/json");
+        const auto res = client.Post(("/functions/" + job.function + "/invoke").c_str(),
+                                     RequestHeaders(m_token, job.accountSecret), job.body, "application/json");
         if (!res)
             job.sink({false, {}, "http: " + httplib::to_string(res.error())});
         else if (res->status != 200)
             job.sink({false, {}, "http status " + std::to_string(res->status)});
         else
-            job.sink({true, res->body, {}});
+            job.sink({true, res->body, {}, res->get_header_value(SECRET_HEADER)});
     }
 }
 

@@ -17,6 +17,8 @@ namespace platform {
 class HttpTransport : public CloudTransport {
 public:
     static constexpr const char* HOST = "127.0.0.1";
+    // Carries the account secret both ways, outside the JSON body.
+    static constexpr const char* SECRET_HEADER = "X-ZU-Account-Secret";
 
     HttpTransport(int port, std::string token);
     // Parses "http://127.0.0.1:PORT"; any other address gives a transport
@@ -31,6 +33,7 @@ private:
     struct Job {
         std::string function;
         std::string body;
+        std::string accountSecret;
         double timeoutSeconds;
         ReplySink sink;
     };

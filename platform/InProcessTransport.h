@@ -14,14 +14,23 @@ class InProcessTransport : public CloudTransport {
 public:
     // (function, request JSON) -> reply JSON.
     using Handler = std::function<std::string(const std::string&, const std::string&)>;
+    struct Reply {
+        std::string json;
+        // A new account secret for the device, or empty.
+        std::string accountSecret;
+    };
+    // (function, request JSON, presented account secret) -> reply: the
+    // secret travels beside the JSON, as it does over HTTP.
+    using SecretHandler = std::function<Reply(const std::string&, const std::string&, const std::string&)>;
 
     explicit InProcessTransport(Handler handler);
+    explicit InProcessTransport(SecretHandler handler);
 
 protected:
     void Exchange(const std::string& function, const std::string& requestJson, ReplySink sink) override;
 
 private:
-    Handler m_handler;
+    SecretHandler m_handler;
 };
 
 } // namespace platform

@@ -10,7 +10,24 @@
 #include "platform/HttpTransport.h"
 #include "platform/InProcessTransport.h"
 
+namespace {
+// The backend's proof that this device holds its account lives beside the
+// save, whichever transport is used.
+std::shared_ptr<platform::CloudTransport> WithSecretFile(std::shared_ptr<platform::CloudTransport> transport,
+                                                         const std::filesystem::path& dataFolder)
+{
+    if (!dataFolder.empty())
+        transport->KeepAccountSecretIn(dataFolder / platform::AccountSecretStore::FILE_NAME);
+    return transport;
+}
+} // namespace
+
 std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeTransport(const ZUBackendOptions& options)
+{
+    return WithSecretFile(MakeBareTransport(options), options.dataFolder);
+}
+
+std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeBareTransport(const ZUBackendOptions& options)
 {
     if (!options.backendUrl.empty()) {
         std::string token = options.token;
@@ -48,8 +65,11 @@ std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeDefaultTransp
 
 std::shared_ptr<platform::CloudTransport> ZUBackendConnection::InProcess(std::shared_ptr<backend::Backend> backend)
 {
-    return std::make_shared<platform::InProcessTransport>(
-        [backend = std::move(backend)](const std::string& function, const std::string& json) {
-            return backend->Handle(function, json);
-        });
+    // The account secret travels beside the JSON, as over HTTP.
+    return std::make_shared<platform::InProcessTransport>(platform::InProcessTransport::SecretHandler(
+        [backend = std::move(backend)](const std::string& function, const std::string& json,
+                                       const std::string& secret) {
+            backend::BackendReply reply = backend->Serve(function, json, secret);
+            return platform::InProcessTransport::Reply{std::move(reply.json), std::move(reply.accountSecret)};
+        }));
 }

@@ -31,10 +31,14 @@ public:
     // Never null. An address the HTTP transport refuses gives a transport
     // whose every request fails (logged), so the game shows its network
     // notice instead of talking to somewhere else.
+    // The account secret is kept in the data folder when one is given.
     static std::shared_ptr<platform::CloudTransport> MakeTransport(const ZUBackendOptions& options);
     // The default of a running App: in-process in its data folder.
     static std::shared_ptr<platform::CloudTransport> MakeDefaultTransport();
     // The in-process transport over a backend made by the caller (tests,
     // tools); the transport keeps the backend alive.
     static std::shared_ptr<platform::CloudTransport> InProcess(std::shared_ptr<backend::Backend> backend);
+
+private:
+    static std::shared_ptr<platform::CloudTransport> MakeBareTransport(const ZUBackendOptions& options);
 };

@@ -171,6 +171,23 @@ TEST_F(AccountRequestsTest, MalformedRequestsGetAnErrorReplyWithoutMethod)
     }
 }
 
+TEST_F(AccountRequestsTest, StartFirstTimesOutsideA32BitClockAreBadRequests)
+{
+    const json outside[] = {json(INT64_MIN), json(INT64_MAX), json(int64_t{-1}), json(int64_t{2'147'483'648}),
+                            json("-9223372036854775808"), json(1.5e9)};
+    for (const json& utc : outside) {
+        json request = StartFirst(DEFAULT_ID, PHONE, 0);
+        request["utc"] = utc;
+        const json reply = Start(request);
+        EXPECT_EQ(reply["result"], 0) << utc;
+        EXPECT_EQ(reply["error_code"], "bad_request") << utc;
+        EXPECT_FALSE(reply.contains("regist")) << utc;
+    }
+    const json edge = Start(StartFirst(DEFAULT_ID, PHONE, 2'147'483'647));
+    EXPECT_EQ(edge["result"], 1);
+    EXPECT_EQ(edge["diff_utc"], 2'147'483'647 - now);
+}
+
 TEST_F(AccountRequestsTest, StartFirstWithMissingFieldsRegistersNothing)
 {
     json request = StartFirst(DEFAULT_ID, PHONE, now);

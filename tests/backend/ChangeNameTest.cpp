@@ -32,9 +32,39 @@ TEST(NicknameRulesTest, LengthIsCountedInUtf16UnitsAndMarkupIsRefused)
         {"bad\xC3", NicknameRules::CHARACTERS_REFUSED},
         {"over\xC0\xAFlong", NicknameRules::CHARACTERS_REFUSED},
         {"sur\xED\xA0\x80rogate", NicknameRules::CHARACTERS_REFUSED},
+        // Bidi overrides and isolates turn a name around on screen.
+        {"ab\u202Ecd", NicknameRules::CHARACTERS_REFUSED},
+        {"\u2067ab", NicknameRules::CHARACTERS_REFUSED},
+        // Zero-width and invisible characters make two names look alike.
+        {"He\u200Bro", NicknameRules::CHARACTERS_REFUSED},
+        {"Hero\u200D", NicknameRules::CHARACTERS_REFUSED},
+        {"\uFEFFHero", NicknameRules::CHARACTERS_REFUSED},
+        {"Hero\u2060", NicknameRules::CHARACTERS_REFUSED},
+        {"\u3164\u3164", NicknameRules::CHARACTERS_REFUSED},
+        {"Hero\u00AD", NicknameRules::CHARACTERS_REFUSED},
+        // Names of blanks only.
+        {"   ", NicknameRules::CHARACTERS_REFUSED},
+        {"\u3000\u3000", NicknameRules::CHARACTERS_REFUSED},
+        {"\u00A0 \u2003", NicknameRules::CHARACTERS_REFUSED},
+        // Blanks inside or around a name are fine, and so are other scripts.
+        {" Hero ", NicknameRules::OK},
+        {"\uFF28\uFF45\uFF52\uFF4F", NicknameRules::OK},
+        {"Caf\u00E9", NicknameRules::OK},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NicknameRules::Check(c.name), c.code) << c.name;
+}
+
+TEST(NicknameRulesTest, LookAlikeSpellingsShareOneKey)
+{
+    const std::string key = NicknameRules::Key("Hero");
+    // Full-width letters, other case, surrounding blanks, a full-width space.
+    for (const char* alike : {"\uFF28\uFF45\uFF52\uFF4F", "hERO", " Hero ", "\u3000Hero", "\uFF48ero"})
+        EXPECT_EQ(NicknameRules::Key(alike), key) << alike;
+    // Composed and decomposed accents are one name; different letters are not.
+    EXPECT_EQ(NicknameRules::Key("Caf\u00E9"), NicknameRules::Key("Cafe\u0301"));
+    EXPECT_NE(NicknameRules::Key("Cafe"), NicknameRules::Key("Caf\u00E9"));
+    EXPECT_NE(NicknameRules::Key("Hero"), NicknameRules::Key("Her0"));
 }
 
 class ChangeNameTest : public BackendFixture {
@@ -74,6 +104,19 @@ TEST_F(ChangeNameTest, NamesAreUniqueIgnoringCaseButOwnNameMayChangeCase)
     // The old name is free once its owner leaves it.
     ASSERT_EQ(ChangeName(first, "Villain")["result"], 1);
     EXPECT_EQ(ChangeName(second, "hero")["result"], 1);
+}
+
+TEST_F(ChangeNameTest, AFullWidthLookAlikeOfATakenNameIsTaken)
+{
+    const std::string first = Register();
+    const std::string second = Register("device-b");
+    ASSERT_EQ(ChangeName(first, "Hero")["result"], 1);
+    const json taken = ChangeName(second, "\uFF28\uFF45\uFF52\uFF4F");
+    EXPECT_EQ(taken["result"], 104);
+    EXPECT_EQ(taken["nickname"], "nobody");
+    EXPECT_EQ(ChangeName(second, "Hero\u200B")["result"], 105);
+    EXPECT_EQ(ChangeName(second, "\u3000")["result"], 103);
+    EXPECT_EQ(ChangeName(second, "\u3000\u3000")["result"], 105);
 }
 
 TEST_F(ChangeNameTest, DefaultNameIsSharedByNewPlayers)

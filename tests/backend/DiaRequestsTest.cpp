@@ -1,6 +1,11 @@
 #include "BackendFixture.h"
 
+#include "backend/AccountStore.h"
+#include "backend/Database.h"
+#include "backend/DiaLedger.h"
+#include "backend/DiaSettlement.h"
 #include "backend/DiaTrace.h"
+#include "backend/Transaction.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -195,6 +200,59 @@ TEST(DiaPersistenceTest, CountSurvivesARestartOfTheBackend)
     }
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(path.string() + suffix);
+}
+
+} // namespace
+} // namespace backend::testing
+
+namespace backend::testing {
+namespace {
+
+// The work of one settlement, in SQLite steps, for an account whose ledger
+// already holds `history` rows of the same day.
+uint64_t SettlementSteps(int history)
+{
+    constexpr int64_t NOW = 1'700'000'000;
+    Database db(":memory:");
+    Account account;
+    account.uid = "u1";
+    account.nickname = "nobody";
+    account.did = "d1";
+    account.serverDia = 100;
+    AccountStore(db).Insert(account);
+    {
+        Transaction tx(db);
+        DiaLedger ledger(db);
+        DiaLedgerRow row;
+        row.uid = account.uid;
+        row.method = "pre_save";
+        row.dumDia = 10;
+        row.acceptedDum = 1;
+        row.diaTrace = "d10";
+        for (int i = 0; i < history; ++i) {
+            row.at = NOW - i % 3600;
+            ledger.Write(row);
+        }
+        tx.Commit();
+    }
+    DiaFields fields;
+    fields.dumDia = 10;
+    fields.diaTrace = "d10";
+    db.CountSteps();
+    const uint64_t before = db.StepsRun();
+    const DiaOutcome outcome = DiaSettlement(db, NOW).Settle(account, "pre_save", fields, 0, 0);
+    EXPECT_TRUE(outcome.Succeeded());
+    EXPECT_EQ(outcome.acceptedDum, 10);
+    return db.StepsRun() - before;
+}
+
+TEST(DiaSettlementCostTest, ASettlementCostsTheSameWhateverTheLedgerHolds)
+{
+    const uint64_t fresh = SettlementSteps(0);
+    const uint64_t heavy = SettlementSteps(20'000);
+    ASSERT_GT(fresh, 0u);
+    // A scan of the day's rows would cost tens of thousands of steps more.
+    EXPECT_LE(heavy, fresh + fresh / 4) << fresh << " vs " << heavy;
 }
 
 } // namespace

@@ -162,6 +162,53 @@ TEST_F(TransferTest, FailedLookupsFromOneDeviceAreCappedForAnHour)
     EXPECT_EQ(Load(code, "guesser")["result"], 1);
 }
 
+TEST_F(TransferTest, AFreshDeviceIdForEveryGuessIsStillCapped)
+{
+    const std::string uid = Register();
+    const std::string code = UploadCode(uid, SaveText());
+    int failures = 0;
+    for (; failures < TransferAttemptLimit::MAX_GLOBAL_FAILURES + 50; ++failures) {
+        const json reply = Load("ABCDEFGH23", "rotated-" + std::to_string(failures));
+        if (reply["errorCode"] == "too_many_attempts")
+            break;
+        ASSERT_EQ(reply["errorCode"], "not_exist_code") << failures;
+    }
+    EXPECT_EQ(failures, TransferAttemptLimit::MAX_GLOBAL_FAILURES);
+    // A hit is refused like a miss, so guessing on cannot find it.
+    EXPECT_EQ(Load(code, "rotated-last")["errorCode"], "too_many_attempts");
+    EXPECT_EQ(LoadUsed("ABCDEFGH23", "rotated-last")["errorCode"], "too_many_attempts");
+    // Refused lookups are not stored: the table stays bounded.
+    EXPECT_EQ(CountRows("code_attempts"), TransferAttemptLimit::MAX_GLOBAL_FAILURES);
+
+    // Aged failures are dropped, whichever device made them.
+    now += TransferAttemptLimit::WINDOW_SECONDS;
+    EXPECT_EQ(Load("ABCDEFGH23", "later")["errorCode"], "not_exist_code");
+    EXPECT_EQ(CountRows("code_attempts"), 1);
+    EXPECT_EQ(Load(code, "later")["result"], 1);
+}
+
+TEST_F(TransferTest, OthersFailuresNeverBlockTheOwnersLoadUsed)
+{
+    const std::string uid = Register();
+    const std::string code = UploadCode(uid, SaveText());
+    // The new device starts as a new player first, as the game does.
+    Register(NEW_PHONE);
+    ASSERT_EQ(Load(code, NEW_PHONE)["result"], 1);
+    // Anyone's failed guesses, with no device named, and then enough from
+    // fresh devices to reach the global cap.
+    for (int i = 0; i < TransferAttemptLimit::MAX_FAILURES; ++i)
+        ASSERT_EQ(LoadUsed("ABCDEFGH23", "guesser")["errorCode"], "not_exist_code");
+    for (int i = 0; i < TransferAttemptLimit::MAX_GLOBAL_FAILURES; ++i)
+        Load("ABCDEFGH23", "rotated-" + std::to_string(i));
+    EXPECT_EQ(Load("ABCDEFGH23", "another")["errorCode"], "too_many_attempts");
+
+    // The device that loaded the code presents its secret and is let through.
+    ASSERT_FALSE(devices.SecretOf(NEW_PHONE).empty());
+    EXPECT_EQ(LoadUsed(code, "guesser")["errorCode"], "too_many_attempts");
+    EXPECT_EQ(LoadUsed(code, NEW_PHONE)["result"], 1);
+    EXPECT_EQ(StartOn(uid, NEW_PHONE)["method"], "startstart");
+}
+
 TEST_F(TransferTest, CorruptOrOversizedUploadsAnswerWrongDataAndStoreNothing)
 {
     const std::string uid = Register();

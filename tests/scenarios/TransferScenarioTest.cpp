@@ -24,6 +24,7 @@
 #include "engine/SceneManager.h"
 #include "engine/testing/TempDir.h"
 #include "engine/testing/TestHarness.h"
+#include "platform/AccountSecretStore.h"
 #include "server/ZUBackendConnection.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/PanelParam.h"
@@ -106,6 +107,7 @@ protected:
         ZUBackendOptions options;
         options.backendUrl = "http://127.0.0.1:" + std::to_string(server->Port());
         options.token = TOKEN;
+        options.dataFolder = device.data.path();
         ZULambdaAPI::SetTransport(ZUBackendConnection::MakeTransport(options));
         ASSERT_TRUE(H().load_scene(GameScenes::START_NAME)) << H().last_error();
         for (int page = 1; page <= 4; ++page) {
@@ -262,12 +264,19 @@ TEST_F(TransferScenario, ExpiredCodesAndCorruptSavesAreRefusedAndNothingIsReplac
     EXPECT_EQ(User().GetTmpCode(), code);
 
     // A stored save that passes the backend's shallow test but not the
-    // game's own checks.
+    // game's own checks, uploaded with the secret phone A keeps.
     std::string fake(200, '\x07');
     fake.replace(0, 8, std::string("\x0c\0\0\0SAVE", 8));
-    const nlohmann::json stored = nlohmann::json::parse(backend->Handle(
-        "zaff_saveload",
-        nlohmann::json{{"method", "save"}, {"uid", uidA}, {"data", engine::base64::encode(fake)}, {"ver", 100}}.dump()));
+    const platform::AccountSecretStore secretA(phoneA.data.path() / platform::AccountSecretStore::FILE_NAME);
+    ASSERT_FALSE(secretA.Value().empty());
+    const nlohmann::json stored = nlohmann::json::parse(
+        backend
+            ->Serve("zaff_saveload",
+                    nlohmann::json{{"method", "save"}, {"uid", uidA}, {"data", engine::base64::encode(fake)},
+                                   {"ver", 100}}
+                        .dump(),
+                    secretA.Value())
+            .json);
     ASSERT_EQ(stored["result"], 1) << stored.dump();
     const std::string corruptCode = stored["code"];
 
