@@ -26,7 +26,14 @@ bool SameSecret(const std::string& a, const std::string& b)
     return diff == 0;
 }
 
-ConnectionLimits ServerLimits()
+void Refuse(httplib::Response& res, int status, const char* text)
+{
+    res.status = status;
+    res.set_content(text, "text/plain");
+}
+} // namespace
+
+ConnectionLimits BackendHttpServer::DefaultLimits()
 {
     ConnectionLimits limits;
     limits.requestBytes = Backend::MAX_REQUEST_BYTES + MAX_HEADER_BYTES;
@@ -35,15 +42,8 @@ ConnectionLimits ServerLimits()
     return limits;
 }
 
-void Refuse(httplib::Response& res, int status, const char* text)
-{
-    res.status = status;
-    res.set_content(text, "text/plain");
-}
-} // namespace
-
-BackendHttpServer::BackendHttpServer(Backend& backend, std::string token)
-    : m_backend(backend), m_token(std::move(token)), m_server(std::make_unique<DeadlineHttpServer>(ServerLimits()))
+BackendHttpServer::BackendHttpServer(Backend& backend, std::string token, const ConnectionLimits& limits)
+    : m_backend(backend), m_token(std::move(token)), m_server(std::make_unique<DeadlineHttpServer>(limits))
 {
     if (m_token.empty())
         throw std::invalid_argument("the backend server needs a token");

@@ -6,13 +6,11 @@
 // 413, sized or chunked. Function-level errors are 200 with the backend's
 // JSON error forms. The caller's account secret travels in the SECRET_HEADER
 // header both ways: the request presents it, a reply may hand a new one over.
+#include "backend/DeadlineHttpServer.h"
+
 #include <memory>
 #include <string>
 #include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace backend {
 
@@ -23,8 +21,12 @@ public:
     static constexpr const char* HOST = "127.0.0.1";
     static constexpr const char* SECRET_HEADER = "X-ZU-Account-Secret";
 
+    // What a loopback server for the game needs: requests of the backend's
+    // size, a worker for every connection a busy machine keeps open.
+    static ConnectionLimits DefaultLimits();
+
     // The token must not be empty.
-    BackendHttpServer(Backend& backend, std::string token);
+    BackendHttpServer(Backend& backend, std::string token, const ConnectionLimits& limits = DefaultLimits());
     ~BackendHttpServer();
     BackendHttpServer(const BackendHttpServer&) = delete;
     BackendHttpServer& operator=(const BackendHttpServer&) = delete;
@@ -42,7 +44,7 @@ public:
 private:
     Backend& m_backend;
     std::string m_token;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<DeadlineHttpServer> m_server;
     std::thread m_thread;
     int m_port = -1;
 };

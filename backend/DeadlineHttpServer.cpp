@@ -24,7 +24,9 @@ bool DeadlineHttpServer::process_and_close_socket(socket_t sock)
         stream.BeginRequest(DeadlineSocketStream::Clock::now() + m_limits.requestDeadline, m_limits.requestBytes);
         bool closed = false;
         served = process_request(stream, left == 1, closed, nullptr);
-        if (!served || closed)
+        // After a refusal the rest of the stream cannot be trusted to be
+        // requests (an unread body, garbage): the connection ends.
+        if (!served || closed || stream.ResponseStatus() >= 400)
             break;
     }
     ::shutdown(sock, SHUT_RDWR);

@@ -1,8 +1,8 @@
 #pragma once
 // An HTTP server whose connections read through DeadlineSocketStream: every
 // request must arrive whole within a deadline and a byte budget, idle
-// keep-alive connections close after a while, and connections are served by
-// a pool of workers sized to the machine.
+// keep-alive connections close after a while, a refused request ends its
+// connection, and connections are served by a pool of workers.
 #include <chrono>
 #include <cstddef>
 #include <httplib.h>

@@ -45,6 +45,7 @@ void DeadlineSocketStream::BeginRequest(Clock::time_point deadline, size_t budge
 {
     m_readDeadline = deadline;
     m_readBudget = budget;
+    m_status = 0;
 }
 
 bool DeadlineSocketStream::WaitFor(short events, Clock::time_point until) const
@@ -98,6 +99,11 @@ ssize_t DeadlineSocketStream::read(char* ptr, size_t size)
 
 ssize_t DeadlineSocketStream::write(const char* ptr, size_t size)
 {
+    // The first write of a response holds its status line, "HTTP/1.1 200 OK".
+    if (m_status == 0 && size >= 12 && std::memcmp(ptr, "HTTP/1.", 7) == 0) {
+        for (size_t i = 9; i < 12 && ptr[i] >= '0' && ptr[i] <= '9'; ++i)
+            m_status = m_status * 10 + (ptr[i] - '0');
+    }
     if (!is_writable())
         return -1;
     ssize_t sent;

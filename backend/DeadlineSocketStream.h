@@ -23,6 +23,8 @@ public:
     bool AwaitRequest(std::chrono::milliseconds idle);
     // The request now read must be complete by `deadline` and `budget` bytes.
     void BeginRequest(Clock::time_point deadline, size_t budget);
+    // The status the server answered the current request with; 0 before.
+    int ResponseStatus() const { return m_status; }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -40,6 +42,7 @@ private:
     const std::atomic<socket_t>& m_listening;
     Clock::time_point m_readDeadline;
     size_t m_readBudget = 0;
+    int m_status = 0;
     std::chrono::milliseconds m_writeTimeout;
     char m_buffer[4096];
     size_t m_begin = 0;

@@ -1,9 +1,20 @@
 #include "backend/Backend.h"
 #include "backend/BackendHttpServer.h"
 
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <memory>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace backend::testing {
 namespace {
@@ -100,6 +111,158 @@ TEST_F(BackendHttpServerTest, RefusesMissingOrWrongTokenUnknownFunctionsAndOvers
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad->status, 200);
     EXPECT_EQ(json::parse(bad->body)["error_code"], "bad_request");
+}
+
+// A client that speaks raw bytes, as an attacker would.
+class RawConnection {
+public:
+    explicit RawConnection(int port)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        timeval tv{5, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    }
+    ~RawConnection() { ::close(m_fd); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Connected() const { return m_connected; }
+    bool Send(const std::string& bytes)
+    {
+        return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    // Everything until the server closes the connection (or 5 s pass).
+    std::string ReadToClose()
+    {
+        std::string got;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return got;
+            got.append(buffer, static_cast<size_t>(n));
+        }
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+};
+
+size_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+const std::string CHUNKED_HEAD = "POST /functions/zaff_start_new/invoke HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                 "Transfer-Encoding: chunked\r\nContent-Type: application/json\r\n";
+
+// Pushes up to `total` bytes of chunks; the bytes the server took.
+size_t PushChunks(RawConnection& conn, size_t total)
+{
+    const size_t chunk = 64 * 1024;
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx\r\n", chunk);
+    const std::string piece = std::string(size) + std::string(chunk, ' ') + "\r\n";
+    size_t sent = 0;
+    while (sent < total && conn.Send(piece))
+        sent += piece.size();
+    return sent;
+}
+
+TEST_F(BackendHttpServerTest, ChunkedBodiesAreCutOffWithoutGrowingMemory)
+{
+    constexpr size_t PUSHED = 64u << 20;
+    const size_t before = ResidentBytes();
+    {
+        // No token: refused before the body is read.
+        RawConnection conn(port);
+        ASSERT_TRUE(conn.Connected());
+        ASSERT_TRUE(conn.Send(CHUNKED_HEAD + "\r\n"));
+        const size_t taken = PushChunks(conn, PUSHED);
+        EXPECT_LT(taken, PUSHED / 4);
+        EXPECT_NE(conn.ReadToClose().find(" 401 "), std::string::npos);
+    }
+    {
+        // With the token: the cap holds for chunked bodies as for sized ones.
+        RawConnection conn(port);
+        ASSERT_TRUE(conn.Send(CHUNKED_HEAD + "Authorization: Bearer " + TOKEN + "\r\n\r\n"));
+        const size_t taken = PushChunks(conn, PUSHED);
+        EXPECT_LT(taken, PUSHED / 4);
+        EXPECT_NE(conn.ReadToClose().find(" 413 "), std::string::npos);
+    }
+    EXPECT_LT(ResidentBytes(), before + (16u << 20));
+    // The server still serves.
+    EXPECT_EQ(Invoke({{"method", "start_first"}, {"utc", 1}, {"uid", "100000"}, {"did", "d"}})["result"], 1);
+}
+
+TEST(BackendHttpServerSlowClientTest, TricklingClientsAreCutOffAndOthersAreServed)
+{
+    ConnectionLimits limits = BackendHttpServer::DefaultLimits();
+    limits.workers = 4;
+    limits.requestDeadline = std::chrono::milliseconds(300);
+    Backend backend({":memory:", [] { return int64_t{1'700'000'000}; }});
+    BackendHttpServer server(backend, "t", limits);
+    const int port = server.Bind(0);
+    ASSERT_GT(port, 0);
+    ASSERT_TRUE(server.Start());
+
+    // Three times as many tricklers as workers, each sending a header byte
+    // every 50 ms for as long as the server listens.
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 12; ++i)
+        slow.push_back(std::make_unique<RawConnection>(port));
+    std::atomic<bool> stop{false};
+    std::thread trickle([&] {
+        const std::string head = "POST /functions/zaff_start_new/invoke HTTP/1.1\r\nX-Slow: ";
+        for (size_t i = 0; !stop; ++i) {
+            for (auto& conn : slow)
+                conn->Send(i < head.size() ? std::string(1, head[i]) : std::string("a"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+
+    httplib::Client client(BackendHttpServer::HOST, port);
+    client.set_read_timeout(5, 0);
+    const httplib::Headers headers = {{"Authorization", "Bearer t"}};
+    const std::string body = R"({"method":"start_first","utc":1,"uid":"100000","did":"d"})";
+    int answered = 0;
+    for (int i = 0; i < 8; ++i) {
+        const auto res = client.Post("/functions/zaff_start_new/invoke", headers, body, "application/json");
+        answered += res && res->status == 200 ? 1 : 0;
+    }
+    stop = true;
+    trickle.join();
+    EXPECT_EQ(answered, 8);
+    // The tricklers were let go.
+    for (auto& conn : slow)
+        EXPECT_EQ(conn->ReadToClose().find("regist"), std::string::npos);
+    server.Stop();
+}
+
+TEST_F(BackendHttpServerTest, AKeepAliveConnectionServesManyRequests)
+{
+    // One connection, reused: more requests than the library's default cap
+    // of five per connection.
+    std::atomic<int> accepted{0};
+    client.set_keep_alive(true);
+    client.set_socket_options([&](socket_t sock) {
+        httplib::default_socket_options(sock);
+        ++accepted;
+    });
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(Invoke({{"method", "start_first"}, {"utc", 1}, {"uid", "100000"}, {"did", "d"}})["result"], 1);
+    EXPECT_EQ(accepted, 1);
 }
 
 TEST(BackendHttpServerSetupTest, RefusesAnEmptyToken)
