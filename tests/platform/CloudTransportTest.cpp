@@ -3,12 +3,16 @@
 #include "backend/Backend.h"
 #include "engine/Clock.h"
 #include "engine/MainLoop.h"
+#include "engine/testing/TempDir.h"
+#include "platform/AccountSecretStore.h"
 #include "platform/InProcessTransport.h"
 #include "platform/testing/ScriptedTransport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace platform::testing {
 namespace {
@@ -133,6 +137,69 @@ TEST_F(CloudTransportTest, HandlerThatThrowsIsATransportFailure)
     Frames(1);
     ASSERT_EQ(rec.calls, 1);
     EXPECT_FALSE(rec.last.ok);
+}
+
+TEST_F(CloudTransportTest, AnAccountSecretHandedOverIsPresentedFromTheNextRequestOn)
+{
+    std::vector<std::string> presented;
+    int next = 0;
+    InProcessTransport secretive(InProcessTransport::SecretHandler(
+        [&](const std::string&, const std::string& json, const std::string& secret) {
+            presented.push_back(secret);
+            // Requests asking for it get a fresh secret, the others none.
+            return InProcessTransport::Reply{R"({"result":1})", json == "issue" ? "s" + std::to_string(++next) : ""};
+        }));
+    engine::testing::TempDir data;
+    const auto file = data.path() / AccountSecretStore::FILE_NAME;
+    secretive.KeepAccountSecretIn(file);
+
+    secretive.Invoke("zaff_start_new", "issue", rec.Completion());
+    Frames(1);
+    ASSERT_EQ(rec.calls, 1);
+    EXPECT_TRUE(rec.last.accountSecret.empty());
+    secretive.Invoke("zaff_start_new", "plain", rec.Completion());
+    Frames(1);
+    // A failed exchange hands nothing over and keeps the secret.
+    secretive.SetFaults({0.0, true, false});
+    secretive.Invoke("zaff_start_new", "issue", rec.Completion());
+    Frames(1);
+    secretive.SetFaults({});
+    secretive.Invoke("zaff_start_new", "plain", rec.Completion());
+    Frames(1);
+    EXPECT_EQ(presented, (std::vector<std::string>{"", "s1", "s1"}));
+    EXPECT_EQ(AccountSecretStore(file).Value(), "s1");
+
+    // A new transport on the same data folder, as in the next run.
+    InProcessTransport nextRun(InProcessTransport::SecretHandler(
+        [&](const std::string&, const std::string&, const std::string& secret) {
+            presented.push_back(secret);
+            return InProcessTransport::Reply{R"({"result":1})", ""};
+        }));
+    nextRun.KeepAccountSecretIn(file);
+    nextRun.Invoke("zaff_start_new", "plain", rec.Completion());
+    Frames(1);
+    EXPECT_EQ(presented.back(), "s1");
+}
+
+TEST(AccountSecretStoreTest, KeepsOneLineOfPrintableTextAndIgnoresAnythingElse)
+{
+    engine::testing::TempDir data;
+    const auto file = data.path() / AccountSecretStore::FILE_NAME;
+    EXPECT_TRUE(AccountSecretStore(file).Value().empty());
+    {
+        AccountSecretStore store(file);
+        EXPECT_TRUE(store.Replace("abc123"));
+        EXPECT_FALSE(store.Replace("two\nlines"));
+        EXPECT_FALSE(store.Replace(""));
+        EXPECT_EQ(store.Value(), "abc123");
+    }
+    EXPECT_EQ(AccountSecretStore(file).Value(), "abc123");
+    // Owner only: it proves the account.
+    const auto perms = std::filesystem::status(file).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+    ASSERT_TRUE(data.write(AccountSecretStore::FILE_NAME, std::string("bad\x01secret\n")));
+    EXPECT_TRUE(AccountSecretStore(file).Value().empty());
 }
 
 TEST_F(CloudTransportTest, InProcessTransportServesTheRealBackend)

@@ -3,6 +3,8 @@
 #include "backend/Backend.h"
 #include "backend/BackendHttpServer.h"
 #include "engine/MainLoop.h"
+#include "engine/testing/TempDir.h"
+#include "platform/AccountSecretStore.h"
 #include "platform/HttpTransport.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,42 @@ TEST_F(HttpTransportTest, RequestReachesTheServerAndCompletesOnTheMainLoop)
                      again.Completion());
     ASSERT_TRUE(PumpUntil([&] { return again.calls > 0; }));
     EXPECT_EQ(nlohmann::json::parse(again.last.payload)["method"], "not_matching_did");
+}
+
+TEST_F(HttpTransportTest, TheAccountSecretTravelsInAHeaderAndIsKeptInTheDataFolder)
+{
+    engine::testing::TempDir data;
+    const auto file = data.path() / AccountSecretStore::FILE_NAME;
+    std::string uid;
+    {
+        HttpTransport transport(port, TOKEN);
+        transport.KeepAccountSecretIn(file);
+        transport.Invoke("zaff_start_new", START_FIRST, rec.Completion());
+        ASSERT_TRUE(PumpUntil([&] { return rec.calls > 0; }));
+        ASSERT_TRUE(rec.last.ok) << rec.last.error;
+        // The completion never sees it; the reply text does not hold it.
+        EXPECT_TRUE(rec.last.accountSecret.empty());
+        uid = nlohmann::json::parse(rec.last.payload)["uid"];
+    }
+    const AccountSecretStore kept(file);
+    ASSERT_EQ(kept.Value().size(), 64u);
+    EXPECT_EQ(rec.last.payload.find(kept.Value()), std::string::npos);
+
+    // A later run presents it: the account's requests are accepted.
+    const std::string save = nlohmann::json{{"method", "start"}, {"uid", uid}, {"did", "p"}}.dump();
+    HttpTransport later(port, TOKEN);
+    later.KeepAccountSecretIn(file);
+    TransportRecorder accepted;
+    later.Invoke("zaff_start_new", save, accepted.Completion());
+    ASSERT_TRUE(PumpUntil([&] { return accepted.calls > 0; }));
+    EXPECT_EQ(nlohmann::json::parse(accepted.last.payload)["method"], "startstart");
+
+    // Without it, the same request is the device mismatch.
+    HttpTransport stranger(port, TOKEN);
+    TransportRecorder refused;
+    stranger.Invoke("zaff_start_new", save, refused.Completion());
+    ASSERT_TRUE(PumpUntil([&] { return refused.calls > 0; }));
+    EXPECT_EQ(nlohmann::json::parse(refused.last.payload)["method"], "not_matching_did");
 }
 
 TEST_F(HttpTransportTest, WrongTokenIsATransportFailure)
