@@ -88,6 +88,8 @@ int BackendHttpServer::Bind(int port)
         m_port = m_server->bind_to_any_port(HOST);
     else
         m_port = m_server->bind_to_port(HOST, port) ? port : -1;
+    if (m_port > 0)
+        m_server->WidenBacklog();
     return m_port;
 }
 

@@ -14,6 +14,12 @@ DeadlineHttpServer::DeadlineHttpServer(const ConnectionLimits& limits) : m_limit
     set_keep_alive_max_count(m_limits.requestsPerConnection);
 }
 
+void DeadlineHttpServer::WidenBacklog()
+{
+    if (svr_sock_ != INVALID_SOCKET)
+        ::listen(svr_sock_, m_limits.backlog);
+}
+
 bool DeadlineHttpServer::process_and_close_socket(socket_t sock)
 {
     DeadlineSocketStream stream(sock, svr_sock_, m_limits.writeTimeout);

@@ -17,11 +17,18 @@ struct ConnectionLimits {
     // Bytes of one request, headers included.
     size_t requestBytes = 1 << 20;
     size_t workers = 64;
+    // Connections waiting to be accepted.
+    int backlog = 1024;
 };
 
 class DeadlineHttpServer : public httplib::Server {
 public:
     explicit DeadlineHttpServer(const ConnectionLimits& limits);
+
+    // After a bind: lets many clients connect at once. The library listens
+    // with a queue of five, so a burst of connections overflows it and
+    // clients wait on retransmissions.
+    void WidenBacklog();
 
 private:
     bool process_and_close_socket(socket_t sock) override;
