@@ -3,6 +3,7 @@
 #include "backend/AccountSecrets.h"
 #include "backend/AccountStore.h"
 #include "backend/Database.h"
+#include "backend/DatabaseError.h"
 #include "backend/JsonFields.h"
 #include "backend/Replies.h"
 #include "backend/SettingsStore.h"
@@ -42,6 +43,9 @@ Backend::Backend(BackendOptions options)
 {
     if (!m_now)
         m_now = SystemNow;
+    const std::string& path = options.databasePath;
+    if (!path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0)
+        m_readerPath = path;
     AccountMethods::Register(m_methods);
     DiaMethods::Register(m_methods);
     TransferMethods::Register(m_methods);
@@ -78,12 +82,24 @@ BackendReply Backend::Serve(const std::string& function, const std::string& requ
     nlohmann::json reply;
     std::string issued;
     try {
-        std::lock_guard lock(m_mutex);
-        Transaction tx(*m_db);
-        RequestContext ctx{*m_db, request, function, *method, m_now(), std::nullopt, accountSecret, {}};
-        reply = Dispatch(*entry, ctx);
-        tx.Commit();
-        issued = std::move(ctx.issuedSecret);
+        const int64_t now = m_now();
+        std::optional<nlohmann::json> read;
+        if (entry->readsFirst && !m_readerPath.empty()) {
+            auto reader = TakeReader();
+            RequestContext ctx{*reader, request, function, *method, now, std::nullopt, accountSecret, {}};
+            read = ServeReading(*entry, ctx);
+            ReturnReader(std::move(reader));
+        }
+        if (read) {
+            reply = std::move(*read);
+        } else {
+            std::lock_guard lock(m_mutex);
+            Transaction tx(*m_db);
+            RequestContext ctx{*m_db, request, function, *method, now, std::nullopt, accountSecret, {}};
+            reply = Dispatch(*entry, ctx);
+            tx.Commit();
+            issued = std::move(ctx.issuedSecret);
+        }
     } catch (const std::exception& e) {
         // The message names the failure, never the request or its secret.
         spdlog::error("backend: {} failed: {}", *method, e.what());
@@ -92,16 +108,49 @@ BackendReply Backend::Serve(const std::string& function, const std::string& requ
     return {Dump(reply), std::move(issued)};
 }
 
+std::optional<nlohmann::json> Backend::ServeReading(const MethodEntry& entry, RequestContext& ctx)
+{
+    try {
+        Transaction tx(ctx.db, Transaction::Mode::READ);
+        nlohmann::json reply = Dispatch(entry, ctx);
+        tx.Commit();
+        return reply;
+    } catch (const DatabaseError& e) {
+        if (e.IsReadOnly())
+            return std::nullopt;
+        throw;
+    }
+}
+
+std::unique_ptr<Database> Backend::TakeReader()
+{
+    {
+        std::lock_guard lock(m_readersMutex);
+        if (!m_idleReaders.empty()) {
+            auto reader = std::move(m_idleReaders.back());
+            m_idleReaders.pop_back();
+            return reader;
+        }
+    }
+    return std::make_unique<Database>(m_readerPath, Database::Access::READ_ONLY);
+}
+
+void Backend::ReturnReader(std::unique_ptr<Database> reader)
+{
+    std::lock_guard lock(m_readersMutex);
+    m_idleReaders.push_back(std::move(reader));
+}
+
 nlohmann::json Backend::Dispatch(const MethodEntry& entry, RequestContext& ctx)
 {
-    if (SettingsStore(*m_db).ServerRepair())
+    if (SettingsStore(ctx.db).ServerRepair())
         return Replies::ServerRepair(entry.replyMethod);
     if (entry.access == MethodAccess::OPEN)
         return entry.handler(ctx);
     const auto uid = JsonFields::Text(ctx.request, "uid", MAX_UID_BYTES);
     if (!uid)
         return Replies::Refused(entry.replyMethod, "bad_request");
-    ctx.account = AccountStore(*m_db).Find(*uid);
+    ctx.account = AccountStore(ctx.db).Find(*uid);
     if (!ctx.account)
         return Replies::NoUser();
     // The client already handles a device mismatch: the same answer for a

@@ -3,8 +3,10 @@
 // function name, the request's JSON text and the caller's account secret,
 // and returns the reply's JSON text with any new secret for the caller; the
 // in-process transport and the HTTP server both call it. Every request runs
-// in one SQLite transaction; calls from several threads are served one at a
-// time, with parsing and reply writing outside the lock.
+// in one SQLite transaction. Writing requests from several threads are
+// served one at a time; requests that usually only read run side by side on
+// reading connections (WAL) and move to the writer when they must write.
+// Parsing and reply writing happen outside the lock.
 #include "backend/MethodRegistry.h"
 #include "backend/TransferCodes.h"
 
@@ -12,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,9 +72,17 @@ public:
 private:
     bool SetVersionSetting(const char* key, const std::string& version);
     nlohmann::json Dispatch(const MethodEntry& entry, RequestContext& ctx);
+    // The reply when the request could be served by reading alone.
+    std::optional<nlohmann::json> ServeReading(const MethodEntry& entry, RequestContext& ctx);
+    std::unique_ptr<Database> TakeReader();
+    void ReturnReader(std::unique_ptr<Database> reader);
 
     std::mutex m_mutex;
     std::unique_ptr<Database> m_db;
+    // Empty for a private in-memory database, which no second connection sees.
+    std::string m_readerPath;
+    std::mutex m_readersMutex;
+    std::vector<std::unique_ptr<Database>> m_idleReaders;
     MethodRegistry m_methods;
     std::function<int64_t()> m_now;
 };

@@ -7,7 +7,7 @@
 
 namespace backend {
 
-Database::Database(const std::string& path)
+Database::Database(const std::string& path, Access access)
 {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
@@ -17,6 +17,10 @@ Database::Database(const std::string& path)
         throw DatabaseError(SQLITE_CANTOPEN, message);
     }
     sqlite3_busy_timeout(m_db, 5000);
+    if (access == Access::READ_ONLY) {
+        Exec("PRAGMA query_only=ON");
+        return;
+    }
     Exec("PRAGMA journal_mode=WAL");
     // In WAL mode NORMAL keeps the database consistent after a crash; only the
     // last commits before a power cut may be lost.

@@ -16,8 +16,15 @@ namespace backend {
 
 class Database {
 public:
+    enum class Access {
+        READ_WRITE,
+        // A reader beside the writer: no schema work, and any write fails
+        // with a DatabaseError that IsReadOnly().
+        READ_ONLY,
+    };
+
     // ":memory:" gives a private database (tests).
-    explicit Database(const std::string& path);
+    explicit Database(const std::string& path, Access access = Access::READ_WRITE);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -26,6 +26,10 @@ struct MethodEntry {
     std::string replyMethod;
     MethodAccess access = MethodAccess::ACCOUNT;
     std::function<nlohmann::json(RequestContext&)> handler;
+    // Usually writes nothing: first tried on a reading connection beside the
+    // writer, without the writer's lock; a write there sends the request on
+    // to the writer.
+    bool readsFirst = false;
 };
 
 class MethodRegistry {
