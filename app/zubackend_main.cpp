@@ -11,7 +11,8 @@
 // The token comes from --token, else the environment variable
 // ZU_BACKEND_TOKEN, else a fresh random one written to --token-file (by
 // default <data-dir>/backend.token, readable by the owner only). It is never
-// printed or logged.
+// printed or logged, and neither are the account secrets the requests carry
+// in their X-ZU-Account-Secret header.
 #include "backend/Backend.h"
 #include "backend/BackendHttpServer.h"
 #include "backend/SecureRandom.h"
