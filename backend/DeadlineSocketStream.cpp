@@ -79,17 +79,24 @@ bool DeadlineSocketStream::is_writable() const { return WaitFor(POLLOUT, Clock::
 ssize_t DeadlineSocketStream::read(char* ptr, size_t size)
 {
     if (m_begin == m_end) {
-        if (m_readBudget == 0 || !WaitFor(POLLIN, m_readDeadline))
+        if (m_readBudget == 0 || Clock::now() >= m_readDeadline)
             return -1;
-        ssize_t got;
-        do {
-            got = ::recv(m_sock, m_buffer, std::min(sizeof m_buffer, m_readBudget), 0);
-        } while (got < 0 && errno == EINTR);
-        if (got <= 0)
-            return got;
-        m_readBudget -= static_cast<size_t>(got);
-        m_begin = 0;
-        m_end = static_cast<size_t>(got);
+        // Bytes already waiting need no poll first: one system call less.
+        for (;;) {
+            const ssize_t got = ::recv(m_sock, m_buffer, std::min(sizeof m_buffer, m_readBudget), MSG_DONTWAIT);
+            if (got > 0) {
+                m_readBudget -= static_cast<size_t>(got);
+                m_begin = 0;
+                m_end = static_cast<size_t>(got);
+                break;
+            }
+            if (got == 0)
+                return 0;
+            if (errno == EINTR)
+                continue;
+            if ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitFor(POLLIN, m_readDeadline))
+                return -1;
+        }
     }
     const size_t n = std::min(size, m_end - m_begin);
     std::memcpy(ptr, m_buffer + m_begin, n);
@@ -104,13 +111,15 @@ ssize_t DeadlineSocketStream::write(const char* ptr, size_t size)
         for (size_t i = 9; i < 12 && ptr[i] >= '0' && ptr[i] <= '9'; ++i)
             m_status = m_status * 10 + (ptr[i] - '0');
     }
-    if (!is_writable())
-        return -1;
-    ssize_t sent;
-    do {
-        sent = ::send(m_sock, ptr, size, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    return sent;
+    for (;;) {
+        const ssize_t sent = ::send(m_sock, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent >= 0)
+            return sent;
+        if (errno == EINTR)
+            continue;
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !is_writable())
+            return -1;
+    }
 }
 
 void DeadlineSocketStream::get_remote_ip_and_port(std::string& ip, int& port) const
