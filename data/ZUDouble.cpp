@@ -4,7 +4,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <limits>
 
 namespace {
@@ -65,6 +67,39 @@ double ReadStorageTextOrThrow(std::string_view data)
     return value;
 }
 
+// Past the last suffix the front counts in units of Z. Scaling back up from
+// the divided x would print rounding noise as digits, so the front is the
+// value's decimal digits shifted by the unit's power of ten: as many digits
+// as a double carries (15), the rest zeros.
+void AppendFrontInUnitsOfZ(std::string& text, double value)
+{
+    constexpr int kZDigits = 3 * (ZUDouble::UNIT_COUNT - 1);
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    if (ec != std::errc()) {
+        return;
+    }
+    const std::string_view sci(buf, static_cast<size_t>(end - buf));
+    const size_t e = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, e)) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+    // Only reached from 1000^53 on, so the front has at least four digits.
+    const size_t whole = static_cast<size_t>(exponent - kZDigits + 1);
+    for (size_t k = 0; k < whole; ++k) {
+        text += k < digits.size() ? digits[k] : '0';
+    }
+    if (whole < digits.size() && digits[whole] != '0') {
+        text += '.';
+        text += digits[whole];
+    }
+}
+
 } // namespace
 
 ZUDouble::ZUDouble(int intNum)
@@ -97,9 +132,9 @@ std::string ZUDouble::GetStringNum() const
         return text;
     }
     if (i >= UNIT_COUNT) {
-        // Past the last suffix the front counts in units of Z.
-        x = ScaleUp(x, i - (UNIT_COUNT - 1));
-        i = UNIT_COUNT - 1;
+        AppendFrontInUnitsOfZ(text, value);
+        text += _strs[UNIT_COUNT - 1];
+        return text;
     }
     const double a = std::trunc(x);
     const int b = TruncToInt((x - a) * 1000.0);

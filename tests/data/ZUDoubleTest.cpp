@@ -50,6 +50,13 @@ TEST(ZUDoubleText, DisplayTextTruncatesAndPicksTheUnit)
         {Make(1, 53), "1000Z"},
         {Make(15, 53, 1), "15Z"},
         {Make(1, 54), "1000000Z"},
+        // The front shows the digits a double carries, never the noise of
+        // the scaling (1000^60 is held as 9.999999999999999e179).
+        {Make(1, 57), "1000000000000000Z"},
+        {Make(1, 60), "1000000000000000000000000Z"},
+        {Make(1234, 56), "1234000000000000Z"},
+        {Make(15, 54, 1), "15000Z"},
+        {Make(1234500, 52, 1), "1234.5Z"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.value.GetStringNum(), c.text) << "value " << c.value.GetDouble();
