@@ -100,9 +100,8 @@ int run_headless(engine::AppConfig config, const Options& o)
 {
 #if ZU_HAVE_SDL
     if (!o.screenshot.empty()) {
-        engine::sdl::WindowOptions window;
-        config.screen_width = window.width;
-        config.screen_height = window.height;
+        config.screen_width = engine::sdl::Presenter::kPreferredWidth;
+        config.screen_height = engine::sdl::Presenter::kPreferredHeight;
     }
 #endif
     if (o.screenshot.empty()) {
@@ -166,7 +165,9 @@ int main(int argc, char** argv)
             StartupTrace::Attach(app, [](const std::string& line) { spdlog::info("{}", line); });
             return window.run(app, {o.frames, !o.screenshot.empty(), o.screenshot});
         }
-        spdlog::warn("no window could be opened; running headless");
+        // Said where a person starting it sees it, not only in the log.
+        std::fprintf(stderr, "zugame: no window: %s; running headless (--headless skips the window)\n",
+                     window.error().c_str());
     }
 #endif
     return run_headless(config, o);

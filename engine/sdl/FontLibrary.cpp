@@ -91,8 +91,8 @@ FontLibrary::FontLibrary(const std::filesystem::path& file)
 
 FontLibrary::~FontLibrary()
 {
-    for (auto& [key, f] : m_fonts)
-        TTF_CloseFont(f);
+    for (auto& [face, o] : m_fonts)
+        TTF_CloseFont(o.font);
 }
 
 bool FontLibrary::open(const std::filesystem::path& file)
@@ -147,17 +147,27 @@ _TTF_Font* FontLibrary::font(int face, int pixel_size)
     if (!available())
         return nullptr;
     pixel_size = std::clamp(pixel_size, 4, 256);
-    auto key = std::make_pair(face, pixel_size);
-    auto it = m_fonts.find(key);
-    if (it != m_fonts.end())
-        return it->second;
+    auto it = m_fonts.find(face);
+    if (it != m_fonts.end()) {
+        Open& o = it->second;
+        if (o.size != pixel_size) {
+            if (TTF_SetFontSize(o.font, pixel_size) != 0) {
+                spdlog::error("font \"{}\" face {} size {}: {}", m_path.string(), face, pixel_size, TTF_GetError());
+                return nullptr;
+            }
+            o.size = pixel_size;
+        }
+        return o.font;
+    }
     TTF_Font* f = TTF_OpenFontIndex(m_path.string().c_str(), pixel_size, face);
     if (!f) {
         spdlog::error("font \"{}\" face {} size {}: {}", m_path.string(), face, pixel_size, TTF_GetError());
         return nullptr;
     }
-    m_fonts.emplace(key, f);
+    m_fonts.emplace(face, Open{f, pixel_size});
     return f;
 }
+
+size_t FontLibrary::open_faces() const { return m_fonts.size(); }
 
 } // namespace engine::sdl

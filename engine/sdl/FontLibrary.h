@@ -39,8 +39,13 @@ public:
     static std::string region_for(std::string_view language, std::string_view utf8);
     // The face index of that region in the file (0 when it has no such face).
     int face_for(std::string_view language, std::string_view utf8) const;
-    // Cached per face and size (pixels, clamped to 4..256); null without a font.
+    // The face at that size (pixels, clamped to 4..256); null without a font.
+    // Each face is opened once and resized on demand: a face of the CJK
+    // collection costs megabytes, so one per size would not do. The pointer
+    // is valid until the next call for the same face at another size.
     _TTF_Font* font(int face, int pixel_size);
+    // Faces opened so far.
+    size_t open_faces() const;
 
     static const std::vector<std::filesystem::path>& candidate_paths();
 
@@ -49,7 +54,11 @@ private:
 
     std::filesystem::path m_path;
     std::map<std::string, int> m_regionFace;
-    std::map<std::pair<int, int>, _TTF_Font*> m_fonts;
+    struct Open {
+        _TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    std::map<int, Open> m_fonts;
 };
 
 } // namespace engine::sdl

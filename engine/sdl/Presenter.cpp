@@ -28,6 +28,7 @@ struct Presenter::Impl {
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<SceneDrawer> drawer;
     Snapshot last;
+    std::string error;
     int width = 0;
     int height = 0;
 
@@ -40,10 +41,27 @@ struct Presenter::Impl {
             SDL_DestroyWindow(window);
     }
 
-    void read_size()
+    bool fail(std::string what)
     {
-        if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
-            SDL_GetWindowSize(window, &width, &height);
+        error = std::move(what);
+        spdlog::error("window: {}", error);
+        return false;
+    }
+
+    // The letterbox in renderer output pixels.
+    PixelBox output_box() const
+    {
+        int ow = 0, oh = 0;
+        if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0)
+            SDL_GetWindowSize(window, &ow, &oh);
+        return letterbox(ow, oh, width, height);
+    }
+
+    // The screen as drawn: the letterbox, at the window's pixels.
+    Snapshot read_frame() const
+    {
+        PixelBox b = output_box();
+        return FrameReader::read(renderer, b.x, b.y, b.w, b.h);
     }
 };
 
@@ -54,6 +72,41 @@ bool Presenter::display_present()
         return v && *v;
     };
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+PixelBox Presenter::portrait_fit(int width, int height)
+{
+    width = std::max(1, width);
+    height = std::max(1, height);
+    // 9:16 by whole pixels: the width the height allows, or the other way.
+    int h = height;
+    int w = h * 9 / 16;
+    if (w > width) {
+        w = width;
+        h = w * 16 / 9;
+    }
+    return {0, 0, std::max(1, w), std::max(1, h)};
+}
+
+PixelBox Presenter::first_window_size(int usable_width, int usable_height)
+{
+    if (usable_width <= 0 || usable_height <= 0)
+        return {0, 0, kPreferredWidth, kPreferredHeight};
+    const int max_h = usable_height * 9 / 10;
+    const int max_w = usable_width * 9 / 10;
+    if (kPreferredHeight <= max_h && kPreferredWidth <= max_w)
+        return {0, 0, kPreferredWidth, kPreferredHeight};
+    return portrait_fit(max_w, max_h);
+}
+
+PixelBox Presenter::letterbox(int out_w, int out_h, int screen_w, int screen_h)
+{
+    if (out_w <= 0 || out_h <= 0 || screen_w <= 0 || screen_h <= 0)
+        return {0, 0, std::max(0, out_w), std::max(0, out_h)};
+    const double scale = std::min(double(out_w) / screen_w, double(out_h) / screen_h);
+    const int w = static_cast<int>(std::floor(screen_w * scale + 0.5));
+    const int h = static_cast<int>(std::floor(screen_h * scale + 0.5));
+    return {(out_w - w) / 2, (out_h - h) / 2, w, h};
 }
 
 double Presenter::frame_step(double real_seconds)
@@ -81,31 +134,56 @@ Presenter::~Presenter() = default;
 
 bool Presenter::open(const WindowOptions& options)
 {
+    m->error.clear();
+    // Before SDL starts: without these SDL would present the software
+    // renderer's frames through OpenGL and load the GL driver anyway. The
+    // player's own SDL_* environment settings still win.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     m->runtime = std::make_unique<SdlRuntime>(true);
-    if (!m->runtime->ok()) {
-        spdlog::error("window: SDL could not start: {}", m->runtime->error());
-        return false;
+    if (!m->runtime->ok())
+        return m->fail("SDL could not start: " + m->runtime->error());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string video = driver ? driver : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((video == "offscreen" || video == "dummy") && !(asked && video == asked)) {
+        const char* display = std::getenv("DISPLAY");
+        return m->fail("the display \"" + std::string(display ? display : "") +
+                       "\" could not be opened (SDL fell back to its " + video + " driver)");
     }
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    m->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 std::max(1, options.width), std::max(1, options.height),
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!m->window) {
-        spdlog::error("window: {}", SDL_GetError());
-        return false;
+    int ww = options.width, wh = options.height;
+    if (ww <= 0 || wh <= 0) {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            SDL_GetDisplayBounds(0, &usable);
+        PixelBox first = first_window_size(usable.w, usable.h);
+        ww = first.w;
+        wh = first.h;
     }
+    m->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 std::max(1, ww), std::max(1, wh), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m->window)
+        return m->fail(std::string("no window: ") + SDL_GetError());
     // No vsync: it fails under the dummy driver, and frames are paced here.
-    m->renderer = SDL_CreateRenderer(m->window, -1, SDL_RENDERER_ACCELERATED);
+    m->renderer = SDL_CreateRenderer(m->window, -1, 0);
     if (!m->renderer)
         m->renderer = SDL_CreateRenderer(m->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m->renderer) {
-        spdlog::error("window renderer: {}", SDL_GetError());
-        return false;
-    }
+    if (!m->renderer)
+        return m->fail(std::string("no renderer: ") + SDL_GetError());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m->renderer, &info);
-    spdlog::info("window: {} x {}, renderer {}", options.width, options.height, info.name ? info.name : "?");
-    m->read_size();
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(m->renderer, &ow, &oh) != 0)
+        SDL_GetWindowSize(m->window, &ow, &oh);
+    PixelBox screen = portrait_fit(ow, oh);
+    m->width = screen.w;
+    m->height = screen.h;
+    // SDL scales and centres every frame into the window from here on, and
+    // maps mouse positions back to these pixels.
+    SDL_RenderSetLogicalSize(m->renderer, m->width, m->height);
+    spdlog::info("window: {} x {}, screen {} x {}, renderer {}", ww, wh, m->width, m->height,
+                 info.name ? info.name : "?");
     m->fonts = std::make_unique<FontLibrary>();
     m->drawer = std::make_unique<SceneDrawer>(m->renderer, *m->fonts);
     SDL_StopTextInput();
@@ -114,6 +192,48 @@ bool Presenter::open(const WindowOptions& options)
 }
 
 bool Presenter::is_open() const { return m->drawer != nullptr; }
+const std::string& Presenter::error() const { return m->error; }
+
+PixelBox Presenter::window_size() const
+{
+    PixelBox b;
+    if (m->window)
+        SDL_GetWindowSize(m->window, &b.w, &b.h);
+    return b;
+}
+
+Vec2 Presenter::to_window(Vec2 engine) const
+{
+    PixelBox win = window_size();
+    PixelBox box = letterbox(win.w, win.h, m->width, m->height);
+    if (m->width <= 0 || m->height <= 0)
+        return engine;
+    const float s = static_cast<float>(box.w) / static_cast<float>(m->width);
+    return {box.x + engine.x * s, box.y + (static_cast<float>(m->height) - engine.y) * s};
+}
+
+void Presenter::push_click(float x, float y)
+{
+    if (!m->window)
+        return;
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(m->window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int>(std::lround(x));
+        e.button.y = static_cast<int>(std::lround(y));
+        SDL_PushEvent(&e);
+    }
+}
+
+void Presenter::resize(int width, int height)
+{
+    if (m->window)
+        SDL_SetWindowSize(m->window, std::max(1, width), std::max(1, height));
+}
 int Presenter::width() const { return m->width; }
 int Presenter::height() const { return m->height; }
 Snapshot Presenter::snapshot() const { return m->last; }
@@ -124,9 +244,8 @@ int Presenter::run(App& app, const RunOptions& options)
         return 1;
     using clock = std::chrono::steady_clock;
     InputBridge bridge(app);
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(m->window, &ww, &wh);
-    bridge.set_window_size(ww, wh);
+    // SDL hands mouse positions over already mapped to the engine screen.
+    bridge.set_window_size(m->width, m->height);
     app.application().set_screen_size(m->width, m->height);
 
     size_t urls_seen = 0;
@@ -135,14 +254,8 @@ int Presenter::run(App& app, const RunOptions& options)
     auto last = clock::now();
     while (app.running()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                m->read_size();
-                app.application().set_screen_size(m->width, m->height);
-                bridge.set_window_size(e.window.data1, e.window.data2);
-            }
+        while (SDL_PollEvent(&e))
             bridge.handle(e);
-        }
         auto start = clock::now();
         double dt = options.fixed_step ? kFrameTime : frame_step(std::chrono::duration<double>(start - last).count());
         last = start;
@@ -167,7 +280,7 @@ int Presenter::run(App& app, const RunOptions& options)
         m->drawer->draw();
         bool final_frame = !app.running() || (options.frames > 0 && frame >= options.frames);
         if (final_frame && (options.frames > 0 || !options.screenshot.empty()))
-            m->last = FrameReader::read(m->renderer, m->width, m->height);
+            m->last = m->read_frame();
         SDL_RenderPresent(m->renderer);
         if (final_frame)
             break;

@@ -4,9 +4,15 @@
 // time (capped at 1/3 s, so a stall does not turn into one huge step), draws
 // each frame (SceneDrawer) and feeds input back (InputBridge).
 //
-// The engine screen follows the window: its size is the window's drawable
-// size in pixels, updated on resize (builders lay out from the 640-unit
-// reference width, so screens keep their proportions).
+// The engine screen is a portrait 9:16 area: the largest that fits the first
+// window's drawable size. Screens are laid out once for it, so the window
+// then shows it scaled to fit, letterboxed, at any size and aspect the
+// player gives the window; mouse positions are mapped back to it the same
+// way, so what is drawn is what is hit.
+//
+// Drawing uses SDL's software renderer unless SDL_RENDER_DRIVER names
+// another: a 2D screen of phone size needs no GPU, and a GL driver (Mesa's
+// is tens of megabytes of LLVM) would cost more memory than the game.
 //
 // Per frame it also hands newly opened web addresses to the desktop (only
 // http, https and mailto; anything else stays recorded only), keeps the
@@ -16,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Math.h"
 #include "engine/sdl/Snapshot.h"
 
 namespace engine {
@@ -25,9 +32,17 @@ class App;
 namespace engine::sdl {
 
 struct WindowOptions {
-    int width = 540;
-    int height = 960;
+    // 0 x 0: fit the display (first_window_size).
+    int width = 0;
+    int height = 0;
     std::string title = "zugame";
+};
+
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
 };
 
 struct RunOptions {
@@ -44,8 +59,19 @@ public:
     static constexpr double kFrameTime = 1.0 / 60.0;
     static constexpr double kMaxFrameTime = 1.0 / 3.0;
 
+    static constexpr int kPreferredWidth = 540;
+    static constexpr int kPreferredHeight = 960;
+
     // DISPLAY or WAYLAND_DISPLAY is set.
     static bool display_present();
+    // The first window for a display's usable area: 540 x 960 when it fits,
+    // else portrait 9:16 at most 90 % of the usable height (and width).
+    static PixelBox first_window_size(int usable_width, int usable_height);
+    // The largest 9:16 portrait size inside width x height.
+    static PixelBox portrait_fit(int width, int height);
+    // Where a screen of screen_w x screen_h shows inside an output of
+    // out_w x out_h: scaled to fit, centred.
+    static PixelBox letterbox(int out_w, int out_h, int screen_w, int screen_h);
     // The step for a measured real frame time: capped, never negative.
     static double frame_step(double real_seconds);
     // Hands a URL to the desktop only for these schemes.
@@ -56,12 +82,25 @@ public:
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    // False (with a log line) when SDL, the window or the renderer fail.
+    // False when SDL, the display, the window or the renderer fail; error()
+    // then says which. A display SDL can only reach through its off-screen
+    // or dummy driver (a wrong DISPLAY) counts as none.
     bool open(const WindowOptions& options = {});
     bool is_open() const;
-    // The drawable size in pixels: make the App's screen this size.
+    const std::string& error() const;
+    // The engine screen in pixels: make the App's screen this size.
     int width() const;
     int height() const;
+    // The window's size now (window coordinates, as mouse events give them).
+    PixelBox window_size() const;
+    // An engine point (pixels, origin bottom-left) in window coordinates
+    // (origin top-left), through the current letterbox.
+    Vec2 to_window(Vec2 engine) const;
+    // Queues a left click at a window point, as the mouse would give it; it
+    // is handled by the next frame of run() (tests and automation).
+    void push_click(float window_x, float window_y);
+    // Resizes the window as a person dragging its border would.
+    void resize(int width, int height);
 
     // Runs the current App; 0, or 1 when the screenshot could not be written.
     int run(App& app, const RunOptions& options = {});

@@ -59,3 +59,55 @@ TEST(FontLibrary, FaceRegionFollowsTheTextsScriptThenTheLanguage)
     for (const auto& c : cases)
         EXPECT_EQ(FontLibrary::region_for(c.language, c.text), c.region) << c.language << " " << c.text;
 }
+
+TEST(Presenter, FirstWindowFitsTheDisplaysUsableArea)
+{
+    struct Case {
+        int usable_w, usable_h, w, h;
+    };
+    const Case cases[] = {
+        {1920, 1200, 540, 960},  // fits: the preferred size
+        {1366, 768, 388, 691},   // a laptop: 90 % of the height, 9:16
+        {1280, 1024, 518, 921},
+        {400, 1080, 360, 640},   // a narrow display limits the width
+        {0, 0, 540, 960},        // unknown display
+    };
+    for (const auto& c : cases) {
+        auto b = Presenter::first_window_size(c.usable_w, c.usable_h);
+        EXPECT_EQ(b.w, c.w) << c.usable_w << " x " << c.usable_h;
+        EXPECT_EQ(b.h, c.h) << c.usable_w << " x " << c.usable_h;
+        if (c.usable_h > 0) {
+            EXPECT_LE(b.h, c.usable_h * 9 / 10);
+            EXPECT_LE(b.w, c.usable_w * 9 / 10);
+        }
+    }
+}
+
+TEST(Presenter, ScreenIsLetterboxedToPortraitInAnyWindow)
+{
+    struct Case {
+        int out_w, out_h;
+        int x, y, w, h;
+    };
+    // A 540 x 960 screen in windows of other sizes and aspects.
+    const Case cases[] = {
+        {540, 960, 0, 0, 540, 960},
+        {405, 720, 0, 0, 405, 720},
+        {900, 600, 281, 0, 338, 600},   // landscape: bars left and right
+        {540, 1200, 0, 120, 540, 960},  // taller: bars above and below
+        {1080, 1920, 0, 0, 1080, 1920},
+    };
+    for (const auto& c : cases) {
+        auto b = Presenter::letterbox(c.out_w, c.out_h, 540, 960);
+        EXPECT_EQ(b.x, c.x) << c.out_w << " x " << c.out_h;
+        EXPECT_EQ(b.y, c.y) << c.out_w << " x " << c.out_h;
+        EXPECT_EQ(b.w, c.w) << c.out_w << " x " << c.out_h;
+        EXPECT_EQ(b.h, c.h) << c.out_w << " x " << c.out_h;
+    }
+    auto p = Presenter::portrait_fit(900, 600);
+    EXPECT_EQ(p.w, 337);
+    EXPECT_EQ(p.h, 600);
+    p = Presenter::portrait_fit(360, 640);
+    EXPECT_EQ(p.w, 360);
+    EXPECT_EQ(p.h, 640);
+}

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,11 +53,23 @@ int run_game(const std::string& prefix, const std::string& args, const std::file
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
-// Not blank: the picture varies and holds many colours.
-void expect_a_real_picture(const engine::sdl::Snapshot& s)
+// The engine screen a window run logged ("window: W x H, screen W x H, ...").
+std::pair<int, int> logged_screen(const std::string& log)
 {
-    ASSERT_EQ(s.width, 540);
-    ASSERT_EQ(s.height, 960);
+    const size_t at = log.find(", screen ");
+    if (at == std::string::npos)
+        return {0, 0};
+    int w = 0, h = 0;
+    if (std::sscanf(log.c_str() + at, ", screen %d x %d", &w, &h) != 2)
+        return {0, 0};
+    return {w, h};
+}
+
+// Not blank: the picture varies and holds many colours.
+void expect_a_real_picture(const engine::sdl::Snapshot& s, std::pair<int, int> size = {540, 960})
+{
+    ASSERT_EQ(s.width, size.first);
+    ASSERT_EQ(s.height, size.second);
     double sum = 0, sq = 0;
     std::set<uint32_t> colours;
     const size_t n = size_t(s.width) * s.height;
@@ -136,9 +150,14 @@ TEST(Screenshot, WindowUnderADisplayWritesAPicture)
                        log),
               0)
         << read_text(log);
-    // It really was a window, not the headless fallback.
-    EXPECT_NE(read_text(log).find("window: 540 x 960"), std::string::npos) << read_text(log);
-    expect_a_real_picture(sdltest::read_png(png.string()));
+    // It really was a window, not the headless fallback, and it fits the
+    // display: 1024 pixels high give a window of 90 % of that, 9:16.
+    const std::string text = read_text(log);
+    EXPECT_NE(text.find("window: "), std::string::npos) << text;
+    if (prefix.find("xvfb-run") != std::string::npos) {
+        EXPECT_NE(text.find("window: 518 x 921"), std::string::npos) << text;
+    }
+    expect_a_real_picture(sdltest::read_png(png.string()), logged_screen(text));
 }
 
 // A returning player (intro seen) opens the game in a window and lands in
@@ -163,8 +182,24 @@ TEST(Screenshot, WindowReachesTheMainScene)
     ASSERT_EQ(run_game(*display, "--frames 240 --screenshot " + quoted(png) + " --data-dir " + quoted(data), log), 0)
         << read_text(log);
     const std::string text = read_text(log);
-    EXPECT_NE(text.find("window: 540 x 960"), std::string::npos) << text;
+    EXPECT_NE(text.find("window: "), std::string::npos) << text;
     EXPECT_NE(text.find("scene 1 UI10"), std::string::npos) << text;
     EXPECT_EQ(text.find("Intro"), std::string::npos) << "no intro the second time: " << text;
-    expect_a_real_picture(sdltest::read_png(png.string()));
+    expect_a_real_picture(sdltest::read_png(png.string()), logged_screen(text));
+}
+
+// A DISPLAY that names no server: SDL would quietly draw off-screen, and a
+// person would wait for a window that never comes. The game says so and
+// runs headless instead.
+TEST(Screenshot, AWrongDisplayIsReportedAndTheRunGoesHeadless)
+{
+    engine::testing::TempDir dir;
+    auto log = dir.path() / "log.txt";
+    const std::string prefix = "ASAN_OPTIONS=detect_leaks=0 DISPLAY=:9876 WAYLAND_DISPLAY= ";
+    ASSERT_EQ(run_game(prefix, "--frames 3 --data-dir " + quoted(dir.path() / "data"), log), 0) << read_text(log);
+    const std::string text = read_text(log);
+    EXPECT_NE(text.find("the display \":9876\" could not be opened"), std::string::npos) << text;
+    EXPECT_NE(text.find("running headless"), std::string::npos) << text;
+    EXPECT_NE(text.find("zugame headless:"), std::string::npos) << text;
+    EXPECT_EQ(text.find(", renderer "), std::string::npos) << "no window was opened: " << text;
 }

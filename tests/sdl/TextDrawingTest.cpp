@@ -117,3 +117,28 @@ TEST_F(TextDrawingTest, BestFitShrinksTheTextIntoItsRectangle)
     EXPECT_GE(b.y0, 130);
     EXPECT_LE(b.y1, 190);
 }
+
+// A face of the CJK collection costs megabytes, so sizes share one open face
+// per script; switching sizes back and forth must still draw each text at
+// its own size.
+TEST_F(TextDrawingTest, TextsOfManySizesShareOneFaceAndKeepTheirSizes)
+{
+    Text& t = label("Hello", {120, 160}, {220, 120}, 12);
+    auto small = lit_box(frame());
+    for (int size = 10; size <= 60; size += 2) {
+        t.set_font_size(size);
+        frame();
+    }
+    EXPECT_EQ(canvas.fonts().open_faces(), 1u);
+    t.set_text("Hello ");  // a new texture, made after the face was resized to 60
+    t.set_font_size(12);
+    auto again = lit_box(frame());
+    ASSERT_FALSE(small.empty());
+    ASSERT_FALSE(again.empty());
+    EXPECT_NEAR(again.width(), small.width(), 2);
+
+    t.set_text("안녕");
+    t.set_font_size(30);
+    frame();
+    EXPECT_EQ(canvas.fonts().open_faces(), 1u) << "Latin and Hangul are drawn with the same face";
+}
