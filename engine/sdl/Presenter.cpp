@@ -193,6 +193,7 @@ bool Presenter::open(const WindowOptions& options)
 
 bool Presenter::is_open() const { return m->drawer != nullptr; }
 const std::string& Presenter::error() const { return m->error; }
+SceneDrawer* Presenter::drawer() const { return m->drawer.get(); }
 
 PixelBox Presenter::window_size() const
 {

@@ -31,6 +31,8 @@ class App;
 
 namespace engine::sdl {
 
+class SceneDrawer;
+
 struct WindowOptions {
     // 0 x 0: fit the display (first_window_size).
     int width = 0;
@@ -107,6 +109,8 @@ public:
 
     // The frame drawn last.
     Snapshot snapshot() const;
+    // Null until open() succeeded.
+    SceneDrawer* drawer() const;
 
 private:
     struct Impl;

@@ -25,6 +25,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIRaycaster.h"
 
 namespace engine::sdl {
@@ -73,19 +74,18 @@ float corner_radius(const SDL_FRect& box)
     return std::min(std::min(box.w, box.h) * 0.18f, RectLayout::ref(14.0f));
 }
 
-// A text on the object or one of its children (a button's caption) says
-// what the image is better than the sprite's name; the label would only
-// clutter it.
+// A text on the object or anywhere below it (a button's caption, a bar's
+// amounts, a panel's title) says what the image is better than the sprite's
+// name; the label would only clutter it or peek out between them.
 bool has_caption(const GameObject& o)
 {
-    auto shown = [](const GameObject& g) {
-        auto* t = g.get<Text>();
-        return t && t->is_active_and_enabled() && !t->text().empty();
-    };
-    if (shown(o))
+    if (!o.active_self() || o.destroyed())
+        return false;
+    auto* t = o.get<Text>();
+    if (t && t->is_active_and_enabled() && !t->text().empty())
         return true;
     for (const GameObject* ch : o.children())
-        if (ch && shown(*ch))
+        if (ch && has_caption(*ch))
             return true;
     return false;
 }
@@ -109,6 +109,7 @@ void SceneDrawer::draw()
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, b(m_background.r), b(m_background.g), b(m_background.b), 255);
     SDL_RenderClear(m_renderer);
+    m_written.clear();
 
     draw_world();
     Context root;
@@ -293,6 +294,55 @@ void SceneDrawer::draw_tree(const GameObject& o, const Context& parent)
 
 namespace {
 
+// A check box or switch: a toggle of its own, not a tab of a group (tabs
+// show their state through their labels).
+const Toggle* own_toggle(const GameObject& o)
+{
+    const Toggle* t = o.get<Toggle>();
+    return t && !t->group() ? t : nullptr;
+}
+
+// Off: the art dimmed, so on and off differ even in placeholder colours.
+Color toggle_tint(const Toggle* t, Color c)
+{
+    if (t && !t->is_on())
+        return {c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, c.a};
+    return c;
+}
+
+void thick_line(ShapePainter& shapes, SDL_FPoint a, SDL_FPoint b, float width, const Color& c)
+{
+    float dx = b.x - a.x, dy = b.y - a.y;
+    float len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0.0f)
+        return;
+    float nx = -dy / len * width * 0.5f, ny = dx / len * width * 0.5f;
+    SDL_FPoint q[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+    shapes.quad(q, c);
+}
+
+// On: a check mark in the square at the box's left end; off: an empty one.
+void draw_check(ShapePainter& shapes, const SDL_FRect& box, bool on, float alpha)
+{
+    float side = std::min(box.w, box.h) * 0.6f;
+    SDL_FRect sq{box.x + (std::min(box.w, box.h) - side) * 0.5f, box.y + (box.h - side) * 0.5f, side, side};
+    float stroke = std::max(2.0f, side * 0.12f);
+    Color frame = Color::white().with_alpha(alpha);
+    thick_line(shapes, {sq.x, sq.y}, {sq.x + sq.w, sq.y}, stroke, frame);
+    thick_line(shapes, {sq.x + sq.w, sq.y}, {sq.x + sq.w, sq.y + sq.h}, stroke, frame);
+    thick_line(shapes, {sq.x + sq.w, sq.y + sq.h}, {sq.x, sq.y + sq.h}, stroke, frame);
+    thick_line(shapes, {sq.x, sq.y + sq.h}, {sq.x, sq.y}, stroke, frame);
+    if (!on)
+        return;
+    Color mark = Color{0.15f, 0.85f, 0.3f, 1.0f}.with_alpha(alpha);
+    float w = stroke * 1.6f;
+    SDL_FPoint a{sq.x + sq.w * 0.2f, sq.y + sq.h * 0.55f};
+    SDL_FPoint b{sq.x + sq.w * 0.42f, sq.y + sq.h * 0.78f};
+    SDL_FPoint c{sq.x + sq.w * 0.82f, sq.y + sq.h * 0.25f};
+    thick_line(shapes, a, b, w, mark);
+    thick_line(shapes, b, c, w, mark);
+}
+
 // The object's rectangle on screen with its rotation about the pivot.
 Placement place(const GameObject& o, Vec2 shake, float height)
 {
@@ -319,6 +369,8 @@ void SceneDrawer::draw_image(const Image& image, const Context& ctx)
         else if (button->transition() == ButtonTransition::SpriteSwap && !button->current_sprite().empty())
             sprite = button->current_sprite();
     }
+    const Toggle* toggle = own_toggle(o);
+    tint = toggle_tint(toggle, tint);
     if (tint.a <= 0.0f)
         return;
     Placement p = place(o, ctx.shake, m_height);
@@ -349,6 +401,8 @@ void SceneDrawer::draw_image(const Image& image, const Context& ctx)
             SDL_SetTextureColorMod(t, b(tint.r), b(tint.g), b(tint.b));
             SDL_SetTextureAlphaMod(t, b(tint.a));
             SDL_RenderCopyExF(m_renderer, t, nullptr, &p.box, p.angle, &p.pivot, SDL_FLIP_NONE);
+            if (toggle)
+                draw_check(*m_shapes, p.box, toggle->is_on(), tint.a);
             return;
         }
 
@@ -362,6 +416,10 @@ void SceneDrawer::draw_image(const Image& image, const Context& ctx)
         m_shapes->quad(quad, base);
     else
         m_shapes->rounded_rect(p.box, corner_radius(p.box), base);
+    if (toggle) {
+        draw_check(*m_shapes, p.box, toggle->is_on(), tint.a);
+        return;
+    }
     if (p.box.h >= 14.0f && p.box.w >= 18.0f && !has_caption(o)) {
         TextStyle st;
         st.best_fit = true;
@@ -370,7 +428,9 @@ void SceneDrawer::draw_image(const Image& image, const Context& ctx)
         st.alignment = TextAnchor::MiddleCenter;
         st.color = PlaceholderStyle::label_color(base).with_alpha(base.a);
         st.language = app().application().system_language();
-        m_texts->draw(PlaceholderStyle::label_for(sprite), st, p.box, p.angle, p.pivot.x, p.pivot.y);
+        const std::string label = PlaceholderStyle::label_for(sprite);
+        m_texts->draw(label, st, p.box, p.angle, p.pivot.x, p.pivot.y);
+        m_written.push_back({label, p.box.x, p.box.y, p.box.w, p.box.h, true});
     }
 }
 
@@ -392,6 +452,7 @@ void SceneDrawer::draw_text(const Text& text, const Context& ctx)
     st.color = text.color();
     st.language = app().application().system_language();
     m_texts->draw(text.text(), st, p.box, p.angle, p.pivot.x, p.pivot.y);
+    m_written.push_back({text.text(), p.box.x, p.box.y, p.box.w, p.box.h, false});
 }
 
 } // namespace engine::sdl

@@ -16,6 +16,8 @@
 // through TextRenderer. Skeletons draw as a tinted box labelled with the
 // playing animation.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Color.h"
 
@@ -52,6 +54,16 @@ public:
 
     TextRenderer& texts() { return *m_texts; }
 
+    // What the last frame wrote, in draw order, renderer pixels: placeholder
+    // labels (sprite names) and the scene's own texts. Lets tests check that
+    // no stand-in label shows under a real text.
+    struct Written {
+        std::string text;
+        float x = 0, y = 0, w = 0, h = 0;
+        bool placeholder = false;
+    };
+    const std::vector<Written>& written() const { return m_written; }
+
 private:
     struct Context;
 
@@ -67,6 +79,7 @@ private:
     std::unique_ptr<ShapePainter> m_shapes;
     std::unique_ptr<TextRenderer> m_texts;
     std::unique_ptr<PictureCache> m_pictures;
+    std::vector<Written> m_written;
     Color m_background{0.09f, 0.10f, 0.13f, 1.0f};
     float m_height = 0.0f;
     bool m_clipOn = false;

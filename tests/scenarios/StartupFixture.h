@@ -49,6 +49,8 @@ class StartupFixture : public ::testing::Test {
 protected:
     engine::testing::TempDir data;
     std::unique_ptr<engine::testing::TestHarness> harness;
+    // The App's settings but its data folder (a window test sets the screen).
+    engine::AppConfig baseConfig;
 
     void TearDown() override
     {
@@ -65,7 +67,7 @@ protected:
     {
         harness.reset();
         ZULocalUser::SetDiffUTC(0);
-        engine::AppConfig config;
+        engine::AppConfig config = baseConfig;
         config.data_folder = data.path();
         harness = std::make_unique<engine::testing::TestHarness>(config, std::filesystem::path(ZU_TEST_CONTENT_DIR));
         GameRoot::Register(H().app());

@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 using engine::Color;
 using engine::Image;
@@ -232,4 +234,45 @@ TEST_F(WorldDrawingTest, TheWorldStaysInsideTheViewportAndUnderTheUi)
     EXPECT_TRUE(near(f.at_engine(120, 170), big));
     EXPECT_TRUE(sdltest::dark(f.at_engine(120, 150)));
     EXPECT_TRUE(near(f.at_engine(120, 200), kGreen));
+}
+
+// Check boxes and switches show whether they are on, placeholder art or
+// not; tabs of a group keep their plain look.
+TEST_F(SceneDrawerTest, ToggleDrawsOnAndOffDifferently)
+{
+    engine::Toggle* check = nullptr;
+    engine::Toggle* tab = nullptr;
+    h.build([&] {
+        auto& c = make_canvas();
+        auto& box1 = box(c, "Check", {60, 160}, {80, 80});
+        box1.add_component<Image>().set_sprite("ui/checkbox");
+        check = &box1.add_component<engine::Toggle>();
+        auto& box2 = box(c, "Tab", {180, 160}, {80, 80});
+        box2.add_component<Image>().set_sprite("ui/tab");
+        tab = &box2.add_component<engine::Toggle>();
+        tab->set_group(&c.add_component<engine::ToggleGroup>());
+    });
+    check->set_without_notify(false);
+    tab->set_without_notify(false);
+    auto off = frame();
+    check->set_without_notify(true);
+    tab->set_without_notify(true);
+    auto on = frame();
+
+    const Color art = PlaceholderStyle::color_for("ui/checkbox");
+    // Off is the art dimmed; no sprite-name label on a check box.
+    EXPECT_TRUE(near(off.at_engine(30, 130), {art.r * 0.45f, art.g * 0.45f, art.b * 0.45f, 1}, 4));
+    EXPECT_TRUE(near(on.at_engine(30, 130), art, 4));
+    // The mark: green pixels inside the box only when on.
+    auto green = [](engine::sdl::Rgba p) { return p.g > 150 && p.r < 100 && p.b < 120; };
+    EXPECT_EQ(sdltest::count(off, 30, 130, 90, 190, green), 0);
+    EXPECT_GT(sdltest::count(on, 30, 130, 90, 190, green), 30);
+    // A tab looks the same either way.
+    int differ = 0;
+    for (int y = 130; y < 190; ++y)
+        for (int x = 150; x < 210; ++x) {
+            auto a = off.at_engine(x, y), b = on.at_engine(x, y);
+            differ += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_EQ(differ, 0);
 }

@@ -1,0 +1,185 @@
+// The game in real windows of several sizes and aspects, under a display
+// (a private Xvfb when there is none): the whole portrait screen stays in
+// view and clicks land where things are drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "XvfbDisplay.h"
+#include "engine/World.h"
+#include "engine/sdl/PngWriter.h"
+#include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/Presenter.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Selectable.h"
+#include "scenarios/StartupFixture.h"
+#include "shell/PopupManager.h"
+
+namespace {
+
+using engine::sdl::Presenter;
+
+bool under(const engine::GameObject& o, const std::string& ancestor)
+{
+    for (const engine::GameObject* p = &o; p; p = p->parent())
+        if (p->name() == ancestor)
+            return true;
+    return false;
+}
+
+class WindowSizeTest : public scenarios::StartupFixture {
+protected:
+    void SetUp() override
+    {
+        if (!display.available())
+            GTEST_SKIP() << "no display and no Xvfb";
+    }
+    void TearDown() override
+    {
+        StartupFixture::TearDown();
+        window.reset();
+    }
+
+    // A window of that size; the game started for its screen and walked to
+    // the main scene; one frame drawn.
+    void OpenAtMainScene(int width, int height)
+    {
+        window = std::make_unique<Presenter>();
+        engine::sdl::WindowOptions options;
+        options.width = width;
+        options.height = height;
+        ASSERT_TRUE(window->open(options)) << window->error();
+        baseConfig.screen_width = window->width();
+        baseConfig.screen_height = window->height();
+        Launch();
+        WalkThroughIntro();
+        ASSERT_TRUE(RunUntilMainScene()) << H().dump_tree();
+        Frames(2);
+    }
+
+    void Frames(long n) { ASSERT_EQ(window->run(H().app(), {n, true, {}}), 0); }
+
+    // Every button and tab of the main screen that a player can press.
+    std::vector<engine::GameObject*> Controls()
+    {
+        std::vector<engine::GameObject*> out;
+        for (engine::Component* c : H().app().world().components()) {
+            auto* s = dynamic_cast<engine::Selectable*>(c);
+            if (s && s->is_active_and_enabled() && under(s->game_object(), "MainScreen"))
+                out.push_back(&s->game_object());
+        }
+        return out;
+    }
+
+    void ExpectControlsInsideTheWindow()
+    {
+        const auto win = window->window_size();
+        const auto controls = Controls();
+        ASSERT_GE(controls.size(), 10u) << "the header buttons and the six tabs";
+        for (engine::GameObject* o : controls) {
+            const engine::Rect r = engine::RectLayout::screen_rect(*o);
+            const engine::Vec2 a = window->to_window({r.x0, r.y0});
+            const engine::Vec2 b = window->to_window({r.x1, r.y1});
+            EXPECT_GE(a.x, -0.5f) << o->name() << " at " << win.w << " x " << win.h;
+            EXPECT_LE(b.x, win.w + 0.5f) << o->name() << " at " << win.w << " x " << win.h;
+            EXPECT_GE(b.y, -0.5f) << o->name() << " at " << win.w << " x " << win.h;
+            EXPECT_LE(a.y, win.h + 0.5f) << o->name() << " at " << win.w << " x " << win.h;
+        }
+    }
+
+    // A click where the Options button is drawn opens the options menu.
+    void ExpectOptionsOpensFromAClick()
+    {
+        engine::GameObject* button = H().find("IdleGameUI/MainScreen/Header/BtnOption");
+        ASSERT_TRUE(button);
+        const engine::Rect r = engine::RectLayout::screen_rect(*button);
+        const engine::Vec2 at = window->to_window({(r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f});
+        ASSERT_EQ(PopupManager::Instance()->FindShowedPopup(POPUP::OPTION), nullptr);
+        window->push_click(at.x, at.y);
+        Frames(3);
+        engine::GameObject* popup = PopupManager::Instance()->FindShowedPopup(POPUP::OPTION);
+        ASSERT_TRUE(popup) << "clicked at " << at.x << ", " << at.y;
+        EXPECT_TRUE(popup->active_in_hierarchy());
+    }
+
+    // Not blank: many colours and more than one brightness.
+    void ExpectAPicture()
+    {
+        const engine::sdl::Snapshot s = window->snapshot();
+        ASSERT_GT(s.width, 0);
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < s.rgba.size(); i += 4)
+            colours.insert(uint32_t(s.rgba[i]) << 16 | uint32_t(s.rgba[i + 1]) << 8 | s.rgba[i + 2]);
+        EXPECT_GT(colours.size(), 50u);
+        if (const char* dir = std::getenv("ZU_TEST_SHOTS"))
+            engine::sdl::PngWriter::write(std::string(dir) + "/window-" + std::to_string(s.width) + ".png", s);
+    }
+
+    // No sprite-name label of a placeholder lies under a text drawn later.
+    void ExpectNoPlaceholderLabelUnderAText()
+    {
+        const auto& written = window->drawer()->written();
+        for (size_t i = 0; i < written.size(); ++i) {
+            const auto& label = written[i];
+            if (!label.placeholder)
+                continue;
+            for (size_t j = i + 1; j < written.size(); ++j) {
+                const auto& text = written[j];
+                if (text.placeholder)
+                    continue;
+                const float w = std::min(label.x + label.w, text.x + text.w) - std::max(label.x, text.x);
+                const float h = std::min(label.y + label.h, text.y + text.h) - std::max(label.y, text.y);
+                EXPECT_FALSE(w > 1.0f && h > 1.0f)
+                    << "label \"" << label.text << "\" under the text \"" << text.text << "\"";
+            }
+        }
+    }
+
+    sdltest::XvfbDisplay display;
+    std::unique_ptr<Presenter> window;
+};
+
+struct WindowSize {
+    int w, h;
+};
+
+class WindowAtSize : public WindowSizeTest, public ::testing::WithParamInterface<WindowSize> {};
+
+TEST_P(WindowAtSize, EveryMainScreenControlIsInViewAndOptionsOpensFromAClick)
+{
+    OpenAtMainScene(GetParam().w, GetParam().h);
+    if (HasFatalFailure())
+        return;
+    ExpectAPicture();
+    ExpectNoPlaceholderLabelUnderAText();
+    ExpectControlsInsideTheWindow();
+    ExpectOptionsOpensFromAClick();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowAtSize,
+                         ::testing::Values(WindowSize{405, 720}, WindowSize{360, 640}, WindowSize{900, 600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+// Built for one window, then the player drags it to another shape: the
+// screen is scaled into it, and clicks still find their buttons.
+TEST_F(WindowSizeTest, AResizedWindowKeepsTheScreenInViewAndClickable)
+{
+    OpenAtMainScene(540, 960);
+    if (HasFatalFailure())
+        return;
+    window->resize(900, 500);
+    Frames(2);
+    const auto win = window->window_size();
+    ASSERT_EQ(win.w, 900);
+    ASSERT_EQ(win.h, 500);
+    ExpectAPicture();
+    ExpectControlsInsideTheWindow();
+    ExpectOptionsOpensFromAClick();
+}
+
+} // namespace
