@@ -2,8 +2,11 @@
 
 #include "data/ZUDouble.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
+#include "shell/receivers/CenterText.h"
 #include "shell/receivers/CenterTokenNumber.h"
 #include "shell/receivers/FXGetToken.h"
 #include "shell/receivers/HpReciever.h"
@@ -266,6 +269,44 @@ TEST_F(TokenDisplaysTest, ThePriceLabelIsRedWhenThePlayerLacksTheAmount)
     label.Reset(TOKEN::HONOR, 0); // no icon in the list: kept, logged
     EXPECT_EQ(label._imgToken->sprite(), "icons/dia");
     EXPECT_TRUE(h->log_contains("no icon for token 3"));
+}
+
+} // namespace
+} // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+// The icon keeps a fixed width and the number's width follows its digits,
+// both in 640-unit widths of this screen; the row stays centred.
+TEST_F(TokenDisplaysTest, CenterTextSizesTheIconAndTheNumberForTheScreen)
+{
+    CenterText* label = nullptr;
+    engine::GameObject* icon = nullptr;
+    engine::GameObject* num = nullptr;
+    h->build([&] {
+        auto& obj = engine::create_object("Price", engine::find(ZUValueChangeDetector::UI_ROOT_NAME));
+        engine::RectLayout::place(obj, {0.5f, 0.5f}, {0, 0}, {600, 60});
+        obj.add_component<engine::HorizontalLayout>();
+        icon = &engine::create_object("Icon", &obj);
+        num = &engine::create_object("Num", &obj);
+        label = &obj.add_component<CenterText>();
+        label->_icon = &icon->add_component<engine::Image>();
+        label->_tNum = &num->add_component<engine::Text>();
+    });
+    const float unit = engine::RectLayout::reference_scale(); // 1080 / 640
+    label->Reset(1234);
+    EXPECT_EQ(label->_tNum->text(), "1234");
+    EXPECT_FLOAT_EQ(label->_leIcon->preferred_width(), 30 * unit);
+    EXPECT_FLOAT_EQ(label->_leText->preferred_width(), 4 * 13 * unit);
+    const float total = 30 * unit + 52 * unit;
+    const engine::Rect row = engine::RectLayout::screen_rect(*icon->parent());
+    EXPECT_NEAR(engine::RectLayout::screen_rect(*icon).x0, row.x0 + (600 - total) / 2, 0.01);
+    EXPECT_NEAR(engine::RectLayout::screen_rect(*num).x1, row.x1 - (600 - total) / 2, 0.01);
+
+    label->Reset(-5);
+    EXPECT_EQ(label->_tNum->text(), "-5");
+    EXPECT_FLOAT_EQ(label->_leText->preferred_width(), 2 * 13 * unit);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "engine/Objects.h"
 #include "engine/testing/TestHarness.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectLayout.h"
 #include "UiTestSupport.h"
 
@@ -153,6 +155,43 @@ TEST(RectLayoutHelpers, AnchoredPositionAndSizeDeltaKeepEachOther)
     EXPECT_FLOAT_EQ(RectLayout::size(o).y, 10);
     // The pivot (a quarter across) now sits on the screen centre.
     EXPECT_FLOAT_EQ(RectLayout::screen_rect(o).x0, 540 - 50);
+}
+
+} // namespace
+
+namespace {
+
+// A row of an icon and a label: preferred widths decide the places, the row
+// is centred, an inactive child takes no room, and a new width re-lays it.
+TEST(HorizontalLayout, PlacesChildrenByPreferredWidthCentred)
+{
+    engine::testing::TestHarness h;
+    auto& canvas = uitest::make_canvas();
+    auto& row = uitest::make_box(canvas, "Row", {0, 0}, {300, 40});
+    auto& layout = row.add_component<engine::HorizontalLayout>();
+    auto& icon = uitest::make_box(row, "Icon", {0, 0}, {10, 10});
+    auto& iconSize = icon.add_component<engine::LayoutElement>();
+    auto& hidden = uitest::make_box(row, "Hidden", {0, 0}, {50, 10});
+    hidden.set_active(false);
+    auto& text = uitest::make_box(row, "Text", {0, 0}, {70, 30});
+    layout.set_spacing(4);
+    iconSize.set_preferred_width(30);
+    iconSize.set_preferred_height(20);
+
+    // Row spans x 390..690 on the 1080-wide screen; 30 + 4 + 70 = 104 wide.
+    const Rect r = RectLayout::screen_rect(row);
+    const float left = r.x0 + (300 - 104) / 2.0f;
+    EXPECT_FLOAT_EQ(RectLayout::screen_rect(icon).x0, left);
+    EXPECT_FLOAT_EQ(RectLayout::screen_rect(icon).x1, left + 30);
+    EXPECT_FLOAT_EQ(RectLayout::screen_rect(icon).height(), 20);
+    EXPECT_FLOAT_EQ(RectLayout::screen_rect(icon).y0, r.y0 + 10);
+    EXPECT_FLOAT_EQ(RectLayout::screen_rect(text).x0, left + 34);
+    EXPECT_FLOAT_EQ(RectLayout::screen_rect(text).width(), 70);
+    EXPECT_FLOAT_EQ(RectLayout::screen_rect(text).height(), 30);
+
+    iconSize.set_preferred_width(60);
+    EXPECT_FLOAT_EQ(RectLayout::screen_rect(icon).x0, r.x0 + (300 - 134) / 2.0f);
+    EXPECT_FLOAT_EQ(RectLayout::screen_rect(text).x1, r.x1 - (300 - 134) / 2.0f);
 }
 
 } // namespace
