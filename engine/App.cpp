@@ -1,5 +1,7 @@
 #include "engine/App.h"
 
+#include "engine/FileUtil.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <system_error>
@@ -66,10 +68,10 @@ App::App(AppConfig config) : m_config(std::move(config))
     m_input = std::make_unique<Input>();
     m_audio = std::make_unique<Audio>();
     if (!m_config.data_folder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(m_config.data_folder, ec);
-        std::filesystem::permissions(m_config.data_folder, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace, ec);
+        // A folder that cannot be used shows later, when a write fails;
+        // zugame checks it before it starts.
+        if (auto problem = prepare_data_folder(m_config.data_folder))
+            spdlog::warn("{}", *problem);
         m_prefs = std::make_unique<Preferences>(m_config.data_folder / "prefs.json");
     } else {
         m_prefs = std::make_unique<Preferences>();

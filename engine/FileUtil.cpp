@@ -1,6 +1,7 @@
 #include "engine/FileUtil.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -95,6 +96,42 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
         ::close(dfd);
     }
     return true;
+}
+
+std::optional<std::string> prepare_data_folder(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    const std::string name = "data folder \"" + folder.string() + "\"";
+    if (folder.empty())
+        return name + ": no path";
+    std::error_code ec;
+    // The missing part of the path, outermost first.
+    std::vector<fs::path> missing;
+    for (fs::path p = fs::absolute(folder, ec); !p.empty(); p = p.parent_path()) {
+        const fs::file_status st = fs::symlink_status(p, ec);
+        if (fs::exists(st))
+            break;
+        missing.push_back(p);
+        if (p == p.parent_path())
+            break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+            return name + ": cannot be created (" + it->string() + ": " + std::strerror(errno) + ")";
+        // mkdir's mode passes through the umask; make it exactly the owner's.
+        fs::permissions(*it, fs::perms::owner_all, fs::perm_options::replace, ec);
+    }
+    if (!fs::is_directory(folder, ec))
+        return name + ": not a folder";
+    // Permission bits do not tell (the owner may be root, the disk read-only):
+    // a file is made and removed.
+    const fs::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0)
+        return name + ": cannot be written (" + std::strerror(errno) + ")";
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
 }
 
 } // namespace engine

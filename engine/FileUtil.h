@@ -20,4 +20,11 @@ std::optional<std::string> read_file(const std::filesystem::path& file);
 bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes,
                        const std::function<bool()>& before_rename = {});
 
+// Makes a data folder ready: the missing folders of the path are created
+// readable by the owner only (0700); a folder that already exists keeps its
+// permissions (`--data-dir .` must not lock up the current folder). Nothing
+// on success, else what is wrong, naming the path: not a folder, cannot be
+// created, cannot be written.
+std::optional<std::string> prepare_data_folder(const std::filesystem::path& folder);
+
 } // namespace engine
