@@ -16,6 +16,7 @@
 #include "backend/Backend.h"
 #include "backend/BackendHttpServer.h"
 #include "backend/SecureRandom.h"
+#include "engine/FileUtil.h"
 
 #include <charconv>
 #include <csignal>
@@ -37,6 +38,7 @@ struct Args {
     std::string tokenFile;
     std::vector<std::string> rest;
     bool ok = true;
+    bool help = false;
 };
 
 Args Parse(int argc, char** argv, int from)
@@ -51,7 +53,9 @@ Args Parse(int argc, char** argv, int from)
             }
             return argv[++i];
         };
-        if (arg == "--port") {
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+        } else if (arg == "--port") {
             try {
                 a.port = std::stoi(next());
             } catch (...) {
@@ -80,15 +84,22 @@ Args Parse(int argc, char** argv, int from)
     return a;
 }
 
+constexpr const char* kUsage =
+    "usage: zubackend [--port N] [--db PATH] [--data-dir DIR] [--token TOKEN | --token-file PATH]\n"
+    "       zubackend admin [--db PATH] [--data-dir DIR] maintenance on|off\n"
+    "       zubackend admin ... ban UID on|off\n"
+    "       zubackend admin ... update-must MAJOR.MINOR|off\n"
+    "       zubackend admin ... update-need MAJOR.MINOR|off\n"
+    "       zubackend admin ... rebirth-codes UID\n"
+    "       zubackend admin ... offerwall UID AMOUNT\n"
+    "  --data-dir DIR  the database and token file (default: the current folder;\n"
+    "                  made, readable by you only, when it does not exist)\n"
+    "  --token-file    where the token is written (default DIR/backend.token);\n"
+    "                  zugame --backend reads it with --backend-token-file\n";
+
 int Usage()
 {
-    std::cerr << "usage: zubackend [--port N] [--db PATH] [--data-dir DIR] [--token TOKEN | --token-file PATH]\n"
-                 "       zubackend admin [--db PATH] [--data-dir DIR] maintenance on|off\n"
-                 "       zubackend admin ... ban UID on|off\n"
-                 "       zubackend admin ... update-must MAJOR.MINOR|off\n"
-                 "       zubackend admin ... update-need MAJOR.MINOR|off\n"
-                 "       zubackend admin ... rebirth-codes UID\n"
-                 "       zubackend admin ... offerwall UID AMOUNT\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -179,8 +190,16 @@ int main(int argc, char** argv)
 {
     const bool admin = argc > 1 && std::string(argv[1]) == "admin";
     const Args args = Parse(argc, argv, admin ? 2 : 1);
+    if (args.help) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (!args.ok || (!admin && !args.rest.empty()))
         return Usage();
+    if (auto problem = engine::prepare_data_folder(args.dataDir)) {
+        std::cerr << "zubackend: " << *problem << "\n";
+        return 1;
+    }
     try {
         if (admin)
             return Admin(args);

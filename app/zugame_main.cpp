@@ -1,9 +1,11 @@
 // The game's entry point: parses the arguments, makes the App, then runs it
 // in a window (SDL2 presenter) when a display is there, or headless.
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "engine/App.h"
 #include "engine/Application.h"
 #include "engine/DataResources.h"
+#include "engine/FileUtil.h"
 #include "game/GameStart.h"
 #include "game/StartupTrace.h"
 #if ZU_HAVE_SDL
@@ -32,19 +35,64 @@ struct Options {
     std::string data_dir;
     std::string content_dir;
     std::string backend;
+    std::string token_file;
     bool developer = false;
 };
 
 constexpr const char* kUsage =
     "usage: zugame [--headless] [--frames N] [--screenshot FILE.png]\n"
-    "              [--data-dir DIR] [--content-dir DIR] [--backend URL] [--developer]\n"
+    "              [--data-dir DIR] [--content-dir DIR] [--developer]\n"
+    "              [--backend http://127.0.0.1:PORT [--backend-token-file FILE]]\n"
     "  --headless         no window, even with a display\n"
     "  --frames N         stop after N frames (default: run until the game quits)\n"
     "  --screenshot FILE  write the last frame as PNG (default 1 frame)\n"
-    "  --data-dir DIR     preference store and device id (default ~/.local/share/zugame)\n"
+    "  --data-dir DIR     preferences, save, device id (default ~/.local/share/zugame;\n"
+    "                     made readable by you only when zugame creates it)\n"
     "  --content-dir DIR  built content (default: the build's content folder)\n"
-    "  --backend URL      a zubackend (http://127.0.0.1:PORT; default: in-process)\n"
-    "  --developer        developer tools in the options menu (the reset entry)\n";
+    "  --backend URL      a zubackend on this machine (default: in-process);\n"
+    "                     needs that backend's token: ZU_BACKEND_TOKEN=... or\n"
+    "  --backend-token-file FILE  the file zubackend wrote (its backend.token)\n"
+    "  --developer        developer tools in the options menu (the reset entry)\n"
+    "  --help             this text\n";
+
+// "http://HOST:PORT" with an optional "/" at the end and a port of 1 to
+// 65535; anything else is a typing mistake to catch before the start.
+bool valid_backend_url(std::string_view url)
+{
+    constexpr std::string_view scheme = "http://";
+    if (url.substr(0, scheme.size()) != scheme)
+        return false;
+    url.remove_prefix(scheme.size());
+    if (!url.empty() && url.back() == '/')
+        url.remove_suffix(1);
+    const size_t colon = url.rfind(':');
+    if (colon == std::string_view::npos || colon == 0)
+        return false;
+    for (char c : url.substr(0, colon))
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'))
+            return false;
+    const std::string_view port = url.substr(colon + 1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
+    return ec == std::errc() && end == port.data() + port.size() && value > 0 && value < 65536;
+}
+
+// The first line of the token file, without its line end.
+bool read_token(const std::string& file, std::string& token, std::string& error)
+{
+    std::ifstream in(file);
+    if (!in || !std::getline(in, token)) {
+        error = "the token file \"" + file + "\" cannot be read";
+        return false;
+    }
+    while (!token.empty() && (token.back() == '\r' || token.back() == ' '))
+        token.pop_back();
+    if (token.empty()) {
+        error = "the token file \"" + file + "\" is empty";
+        return false;
+    }
+    return true;
+}
 
 bool parse(int argc, char** argv, Options& o, std::string& error)
 {
@@ -85,10 +133,21 @@ bool parse(int argc, char** argv, Options& o, std::string& error)
         } else if (a == "--backend") {
             if (!value(o.backend))
                 return false;
+            if (!valid_backend_url(o.backend)) {
+                error = "--backend needs http://127.0.0.1:PORT, not \"" + o.backend + "\"";
+                return false;
+            }
+        } else if (a == "--backend-token-file") {
+            if (!value(o.token_file))
+                return false;
         } else {
             error = "unknown argument \"" + std::string(a) + "\"";
             return false;
         }
+    }
+    if (!o.token_file.empty() && o.backend.empty()) {
+        error = "--backend-token-file goes with --backend";
+        return false;
     }
     if (!o.screenshot.empty() && o.frames == 0)
         o.frames = 1;
@@ -96,7 +155,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error)
 }
 
 // Without a window: fixed 1/60 s steps; paced to real time when there is no end.
-int run_headless(engine::AppConfig config, const Options& o)
+int run_headless(engine::AppConfig config, const Options& o, const std::string& token)
 {
 #if ZU_HAVE_SDL
     if (!o.screenshot.empty()) {
@@ -106,13 +165,13 @@ int run_headless(engine::AppConfig config, const Options& o)
 #endif
     if (o.screenshot.empty()) {
         const std::optional<long> frames = o.frames == 0 ? std::nullopt : std::optional<long>(o.frames);
-        return GameStart::RunHeadless(config, {o.backend, frames, o.developer}, [](const std::string& line) {
+        return GameStart::RunHeadless(config, {o.backend, token, frames, o.developer}, [](const std::string& line) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
         });
     }
     engine::App app(config);
-    GameStart::Start(app, {o.backend, {}, o.developer});
+    GameStart::Start(app, {o.backend, token, {}, o.developer});
     const double dt = 1.0 / 60.0;
     for (long frame = 0; app.running() && (o.frames == 0 || frame < o.frames); ++frame) {
         app.step(dt);
@@ -150,6 +209,21 @@ int main(int argc, char** argv)
     engine::AppConfig config;
     config.data_folder = o.data_dir.empty() ? engine::default_data_folder("zugame") : std::filesystem::path(o.data_dir);
     config.version = ZU_VERSION_TEXT;
+    std::string token;
+    if (!o.token_file.empty() && !read_token(o.token_file, token, error)) {
+        std::fprintf(stderr, "zugame: %s\n", error.c_str());
+        return 2;
+    }
+    // Before anything is shown: a data folder that cannot hold the save
+    // would lose the player's progress silently.
+    if (auto problem = engine::prepare_data_folder(config.data_folder)) {
+        std::fprintf(stderr, "zugame: %s\n", problem->c_str());
+#if ZU_HAVE_SDL
+        if (!o.headless && engine::sdl::Presenter::display_present())
+            engine::sdl::Presenter::show_error("zugame", *problem + "\n\nStart zugame with --data-dir DIR.");
+#endif
+        return 1;
+    }
 
 #if ZU_HAVE_SDL
     if (!o.headless && engine::sdl::Presenter::display_present()) {
@@ -160,7 +234,7 @@ int main(int argc, char** argv)
             // Screenshots step a fixed 1/60 s so they show the same frame each run.
             config.manual_clock = !o.screenshot.empty();
             engine::App app(config);
-            GameStart::Start(app, {o.backend, {}, o.developer});
+            GameStart::Start(app, {o.backend, token, {}, o.developer});
             // The same account of the start-up as headless runs, in the log.
             StartupTrace::Attach(app, [](const std::string& line) { spdlog::info("{}", line); });
             return window.run(app, {o.frames, !o.screenshot.empty(), o.screenshot});
@@ -170,5 +244,5 @@ int main(int argc, char** argv)
                      window.error().c_str());
     }
 #endif
-    return run_headless(config, o);
+    return run_headless(config, o, token);
 }

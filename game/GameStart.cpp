@@ -62,6 +62,7 @@ void Start(engine::App& app, const GameStartOptions& options)
     OptionSettings::Current().enableTestReset = options.developerTools;
     ZUBackendOptions backend;
     backend.backendUrl = options.backendUrl;
+    backend.token = options.backendToken;
     backend.dataFolder = app.config().data_folder;
     ZULambdaAPI::SetTransport(ZUBackendConnection::MakeTransport(backend));
     app.scenes().load(GameScenes::START_INDEX);

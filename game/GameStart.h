@@ -14,6 +14,8 @@
 struct GameStartOptions {
     // "http://127.0.0.1:PORT" of a zubackend; empty: the in-process backend.
     std::string backendUrl;
+    // That backend's bearer token; empty: ZU_BACKEND_TOKEN from the environment.
+    std::string backendToken;
     // Headless: run exactly this many frames. Without it the run ends a few
     // seconds after "UI10" is reached, or after a bound when it never is.
     std::optional<long> frames;

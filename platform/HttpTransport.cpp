@@ -61,7 +61,7 @@ HttpTransport::~HttpTransport()
 void HttpTransport::Exchange(const std::string& function, const std::string& requestJson, ReplySink sink)
 {
     if (m_port <= 0) {
-        sink({false, {}, "the backend address is not a loopback address"});
+        sink({false, {}, "the backend address is not http://127.0.0.1:PORT; only this machine's backend is used"});
         return;
     }
     {
@@ -94,10 +94,17 @@ void HttpTransport::Work()
         SetClientTimeout(client, job.timeoutSeconds);
         const auto res = client.Post(("/functions/" + job.function + "/invoke").c_str(),
                                      RequestHeaders(m_token, job.accountSecret), job.body, "application/json");
+        // The errors name the cause, for the log a person reads when the
+        // game shows its network notice.
+        const std::string where = std::string("the backend at http://") + HOST + ":" + std::to_string(m_port);
         if (!res)
-            job.sink({false, {}, "http: " + httplib::to_string(res.error())});
+            job.sink({false, {}, where + " could not be reached (" + httplib::to_string(res.error()) +
+                                     "); is zubackend running there?"});
+        else if (res->status == 401)
+            job.sink({false, {}, where + " refused the token (HTTP 401): give zugame that backend's token "
+                                     "(ZU_BACKEND_TOKEN or --backend-token-file)"});
         else if (res->status != 200)
-            job.sink({false, {}, "http status " + std::to_string(res->status)});
+            job.sink({false, {}, where + " answered HTTP " + std::to_string(res->status)});
         else
             job.sink({true, res->body, {}, res->get_header_value(SECRET_HEADER)});
     }

@@ -28,6 +28,9 @@ namespace {
 
 namespace js = engine::json;
 
+// What the network notice says when the start-up request got no answer.
+constexpr const char* NET_FAILURE_TEXT = "uiPopup14";
+
 // The n-th dot-separated part of the app's version as an integer, 0 when
 // there is none ("1.4.7": part 1 is 4).
 int VersionPart(size_t n)
@@ -145,8 +148,11 @@ void ZULambdaAPI::OnStartFirstComplete(const platform::InvokeResult& result)
 
     engine::ValueMap extra;
     if (!result.ok) {
-        spdlog::warn("ZULambdaAPI: start-up request failed: {}", result.error);
-        extra.push_back({"errorCode", std::string("2")});
+        // No answer is a network problem, not an unknown one: the player gets
+        // the network notice, the log the cause.
+        spdlog::error("ZULambdaAPI: start-up request failed: {}", result.error);
+        extra.push_back({"errorCode", std::string("1")});
+        extra.push_back({"errorMsg", ZUDataManager::Instance().GetLocalizedString(NET_FAILURE_TEXT)});
     } else if (ZUReplyDecoder::Result decoded = ZUReplyDecoder::Decode(result.payload); !decoded.dict) {
         spdlog::error(" Exception: {} newRes :{}", decoded.error, js::redact_json(result.payload));
         extra.push_back({"errorCode", std::string("1")});

@@ -116,6 +116,12 @@ double Presenter::frame_step(double real_seconds)
     return std::min(real_seconds, kMaxFrameTime);
 }
 
+void Presenter::show_error(const std::string& title, const std::string& message)
+{
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0)
+        spdlog::error("window: no message box: {}", SDL_GetError());
+}
+
 bool Presenter::may_open_url(const std::string& url)
 {
     if (url.size() > 2048)

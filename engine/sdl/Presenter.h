@@ -76,6 +76,8 @@ public:
     static PixelBox letterbox(int out_w, int out_h, int screen_w, int screen_h);
     // The step for a measured real frame time: capped, never negative.
     static double frame_step(double real_seconds);
+    // A message box a person must close (errors before the game can start).
+    static void show_error(const std::string& title, const std::string& message);
     // Hands a URL to the desktop only for these schemes.
     static bool may_open_url(const std::string& url);
 

@@ -2,7 +2,11 @@
 // zubackend on this machine with its token.
 #include "LambdaFixture.h"
 
+#include <arpa/inet.h>
 #include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <thread>
 
@@ -63,7 +67,11 @@ TEST_F(BackendConnection, HttpWithAWrongTokenFailsTheStart)
     options.backendUrl = "http://127.0.0.1:" + std::to_string(http.Port());
     options.token = "guess";
     const engine::Value note = StartFirstOver(ZUBackendConnection::MakeTransport(options));
-    EXPECT_EQ(note["errorCode"].as_text(), "2");
+    // A network problem (the network notice), and the log says which.
+    EXPECT_EQ(note["errorCode"].as_text(), "1");
+    EXPECT_TRUE(H().log_contains("refused the token (HTTP 401)"));
+    EXPECT_TRUE(H().log_contains("ZU_BACKEND_TOKEN"));
+    EXPECT_FALSE(H().log_contains("guess"));
     EXPECT_EQ(User().GetUserId(), ZULocalUser::DEFAULT_USER_ID);
     // The client's keep-alive connection closes first, so the server stops at once.
     ZULambdaAPI::SetTransport(nullptr);
@@ -76,7 +84,33 @@ TEST_F(BackendConnection, AddressOffThisMachineIsRefused)
     options.backendUrl = "http://192.0.2.1:8080";
     options.token = "t";
     const engine::Value note = StartFirstOver(ZUBackendConnection::MakeTransport(options));
-    EXPECT_EQ(note["errorCode"].as_text(), "2");
+    EXPECT_EQ(note["errorCode"].as_text(), "1");
+    EXPECT_TRUE(H().log_contains("not http://127.0.0.1:PORT"));
+}
+
+TEST_F(BackendConnection, ABackendThatIsNotRunningIsANetworkFailureNamedInTheLog)
+{
+    // A port that was free a moment ago and has no listener now.
+    int port = 0;
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+        port = ntohs(addr.sin_port);
+        ::close(fd);
+    }
+    ZUBackendOptions options;
+    options.backendUrl = "http://127.0.0.1:" + std::to_string(port);
+    options.token = "t";
+    const engine::Value note = StartFirstOver(ZUBackendConnection::MakeTransport(options));
+    EXPECT_EQ(note["errorCode"].as_text(), "1");
+    EXPECT_TRUE(H().log_contains("could not be reached"));
+    EXPECT_TRUE(H().log_contains(std::to_string(port)));
 }
 
 TEST_F(BackendConnection, InProcessAccountsLiveInTheDataFolder)

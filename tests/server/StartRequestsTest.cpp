@@ -167,7 +167,12 @@ const StartReplyCase kStartReplies[] = {
     {"failed start ignores the update flag", R"({"result": 0, "update_must": true})",
      {{"req", "2"}, {"errorCode", "2"}}, 0, 4},
     {"no result", R"({"method": "start_first"})", {{"req", "2"}, {"errorCode", "2"}}, 0, 4},
-    {"transport failure", std::nullopt, {{"req", "2"}, {"errorCode", "2"}}, 0, 4},
+    // No answer at all is a network failure: the network notice with its text.
+    {"transport failure", std::nullopt,
+     {{"req", "2"},
+      {"errorCode", "1"},
+      {"errorMsg", "Cannot connect to the network. Please check your connection and try again."}},
+     0, 4},
 };
 
 class StartReplies : public LambdaFixture, public ::testing::WithParamInterface<StartReplyCase> {};
