@@ -123,8 +123,10 @@ void LocalUserLifeCycle::OnBackKey()
         return;
     if (IBannerAd* ad = engine::find_first<IBannerAd>())
         ad->RequestBanner();
-    pm->Show(POPUP::EXIT, 0, 0);
+    // Saved first: a save failure's notice then lies under the quit
+    // question, which the player asked for and sees first.
     ZULocalUser::Instance().SaveMB();
+    pm->Show(POPUP::EXIT, 0, 0);
 }
 
 void LocalUserLifeCycle::on_application_pause(bool paused)

@@ -1,7 +1,7 @@
 #pragma once
 // The screen of a popup whose own screen is not built yet: the right root
-// (backdrop, PanelParam, this do-nothing IPopup), a title naming the popup
-// and a close button, so every POPUP number can be shown. A feature replaces
+// (backdrop, PanelParam, this do-nothing IPopup), a notice in the player's
+// language that the screen is not ready, and a close button, so every POPUP number can be shown. A feature replaces
 // its placeholder by registering its real builder under the same path.
 #include "engine/Component.h"
 #include "engine/ResourceRegistry.h"
@@ -10,8 +10,9 @@
 
 class PopupPlaceholder : public engine::Component, public IPopup {
 public:
-    void GoActive() override {}
-    void GoActive(PopupAction) override {}
+    // Each showing names the popup in the log.
+    void GoActive() override;
+    void GoActive(PopupAction) override { GoActive(); }
 
     // The placeholder tree of `popup` under `parent`; returns its root.
     static engine::GameObject* Build(POPUP popup, engine::GameObject* parent);

@@ -1,5 +1,6 @@
 #include "shell/main/MainScreenBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -125,6 +126,10 @@ void BuildHeader(GameObject& screen)
 
     GameObject& lowBattery = Box("ToggleLowBattery", header, {1.0f, 1.0f}, {-126.0f, -100.0f}, {76.0f, 56.0f});
     Picture(lowBattery, "ui/btn_low_battery", true);
+    // Beside the switch's check square, which takes the left end.
+    engine::Text& saver = Label("Text", lowBattery, {10.0f, 0.0f}, {52.0f, 56.0f}, 14.0f, Localized("lblLowBattery"));
+    saver.set_best_fit(true);
+    saver.set_best_fit_range(std::max(1, saver.font_size() / 2), saver.font_size());
     lowBattery.add_component<engine::Toggle>();
     lowBattery.add_component<IngameLowBattery>();
 }
@@ -155,7 +160,7 @@ void BuildBattleView(GameObject& screen)
 {
     // The battle camera draws the map here; the area itself takes no touches.
     GameObject& view = Box("BattleView", screen, {0.5f, 1.0f}, {0.0f, -190.0f}, {640.0f, 400.0f}, {0.5f, 1.0f});
-    Label("Title", view, {0.0f, 0.0f}, {400.0f, 40.0f}, 20.0f, "Battle");
+    Label("Title", view, {0.0f, 0.0f}, {400.0f, 40.0f}, 20.0f, Localized("lblBattle"));
     GameObject& cover = engine::create_object("LowBatteryCover", &view);
     cover.rect().stretch();
     auto& image = cover.add_component<engine::Image>();
@@ -223,7 +228,7 @@ void BuildMainScreen(GameObject& idleGameUI)
 
     // Panels fill the space between the battle view and the tab bar.
     GameObject& panels = Box("Panels", screen, {0.5f, 0.0f}, {0.0f, 100.0f}, {640.0f, 440.0f}, {0.5f, 0.0f});
-    GameObject& quest = Panel("Quest", panels, "Quests");
+    GameObject& quest = Panel("Quest", panels, Localized("lblTabQuest"));
     GameObject& minionPanel = Panel("Minion", panels, "Minions");
     NaviMianSub& minion = Views(minionPanel, "Deck", true, true);
     GameObject& dungeonPanel = Panel("Dungeon", panels, "Dungeons");

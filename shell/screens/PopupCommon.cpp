@@ -3,11 +3,15 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Text.h"
+#include "engine/ui/RectLayout.h"
 #include "shell/PanelParam.h"
 #include "shell/PopupManager.h"
 #include "shell/screens/ScreenParts.h"
 
 namespace {
+
+// 640-unit x of the confirm button when cancel stands beside it.
+constexpr float CONFIRM_BESIDE_CANCEL_X = -120.0f;
 
 void CloseTop()
 {
@@ -29,6 +33,11 @@ PopupCommon::TYPE PopupCommon::LayoutOf(uint32_t itemId, const char* popupName)
 void PopupCommon::BindButtons(engine::Button* confirm, engine::Button* cancel, TYPE layout, PopupAction action)
 {
     if (confirm) {
+        // Alone it sits in the middle; beside cancel, on the left.
+        engine::GameObject& button = confirm->game_object();
+        const engine::Vec2 at = engine::RectLayout::anchored_position(button);
+        engine::RectLayout::set_anchored_position(
+            button, {layout == TYPE::YES_NO ? engine::RectLayout::ref(CONFIRM_BESIDE_CANCEL_X) : 0.0f, at.y});
         confirm->game_object().set_active(true);
         confirm->on_click.remove_all();
         if (action)
@@ -84,7 +93,8 @@ PopupCommon::MessagePanel PopupCommon::BuildMessagePanel(engine::GameObject& roo
     engine::GameObject& panel = ScreenParts::Panel(root, {560.0f, 340.0f});
     parts.desc = &ScreenParts::Label("Desc", panel, {0.0f, 50.0f}, {500.0f, 180.0f}, 26.0f);
     parts.confirm =
-        &ScreenParts::CaptionButton("BtnConfirm", panel, {-120.0f, -110.0f}, {200.0f, 70.0f}, ScreenParts::Localized("lblOk"));
+        &ScreenParts::CaptionButton("BtnConfirm", panel, {CONFIRM_BESIDE_CANCEL_X, -110.0f}, {200.0f, 70.0f},
+                                    ScreenParts::Localized("lblOk"));
     parts.cancel =
         &ScreenParts::CaptionButton("BtnCancel", panel, {120.0f, -110.0f}, {200.0f, 70.0f}, ScreenParts::Localized("lblCancel"));
     // The cancel button's own handler, from the resource.

@@ -1,5 +1,6 @@
 #include "shell/startup/StartupScreens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Objects.h"
@@ -36,7 +37,10 @@ engine::GameObject& NoticeRoot(std::string name, engine::GameObject* parent)
 engine::Text& Message(engine::GameObject& panel, std::string text, float y = 50.0f)
 {
     engine::Text& label = Label("Desc", panel, {0.0f, y}, {480.0f, 160.0f}, 24.0f, std::move(text));
+    // Shrinks a long text to fit, never grows a short one past the size
+    // every other popup text has.
     label.set_best_fit(true);
+    label.set_best_fit_range(std::max(1, label.font_size() / 2), label.font_size());
     return label;
 }
 

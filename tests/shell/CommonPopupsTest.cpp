@@ -4,6 +4,7 @@
 #include "shell/screens/PopupCommonDia.h"
 #include "shell/screens/PopupFreeCharge.h"
 #include "state/ZULocalUser.h"
+#include "engine/ui/RectLayout.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace shell_test {
@@ -46,6 +47,17 @@ TEST_F(CommonPopupsTest, LayoutTextAndConfirmFollowEachShow)
         EXPECT_EQ(Desc(), c.desc);
         EXPECT_TRUE(Shown("Panel/BtnConfirm"));
         EXPECT_EQ(Shown("Panel/BtnCancel"), c.cancelShown);
+        // A lone confirm button is centred on its panel; beside cancel it
+        // stands left of the centre, cancel right.
+        {
+            const engine::Rect panel = engine::RectLayout::screen_rect(*h->find(Child("Panel")));
+            const engine::Rect confirm = engine::RectLayout::screen_rect(*h->find(Child("Panel/BtnConfirm")));
+            const float mid = (panel.x0 + panel.x1) / 2;
+            if (c.cancelShown)
+                EXPECT_LT(confirm.x1, mid + 1);
+            else
+                EXPECT_NEAR((confirm.x0 + confirm.x1) / 2, mid, 0.5f);
+        }
 
         ASSERT_TRUE(h->click(Child("Panel/BtnConfirm"))) << h->last_error();
         if (c.withAction) {

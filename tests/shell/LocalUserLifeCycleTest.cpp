@@ -139,6 +139,21 @@ TEST_F(LocalUserLifeCycleTest, HoldingBackOverNoPopupTogglesTheExitPopupEveryDel
     h->app().input().set_back_held(false);
 }
 
+// The save behind the quit question fails: the player first sees the
+// question they asked for, the failure notice under it.
+TEST_F(LocalUserLifeCycleTest, TheQuitQuestionLiesOverASaveFailureNotice)
+{
+    h->advance(0.5);
+    h->app().input().set_back_held(true);
+    h->step();
+    h->app().input().set_back_held(false);
+    ASSERT_NE(pm().FindShowedPopup(POPUP::EXIT), nullptr);
+    EXPECT_EQ(pm().GetLastPopup(), pm().FindShowedPopup(POPUP::EXIT));
+    ASSERT_NE(pm().FindShowedPopup(POPUP::COMMON), nullptr) << "the failure is still told";
+    pm().CloseLastPopup();
+    EXPECT_EQ(TopCommonMessage(), static_cast<int>(PopupCommon::DESC::FAIL_SAVE));
+}
+
 TEST_F(LocalUserLifeCycleTest, BackClosesTheTopPopupOnly)
 {
     pm().Show(POPUP::OPTION, 0, 0);

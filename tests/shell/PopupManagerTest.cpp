@@ -69,7 +69,9 @@ TEST_F(PopupManagerTest, APlaceholderClosesFromItsOwnButton)
     pm().Show(POPUP::MINION_DETAIL, 3, 7);
     engine::GameObject* obj = pm().GetLastPopup();
     ASSERT_NE(obj, nullptr);
-    EXPECT_EQ(h->text(PathOf(obj, "Panel/Title")), "Minion Detail");
+    // The player reads their own language; the log names the popup.
+    EXPECT_EQ(h->text(PathOf(obj, "Panel/Title")), "Not ready yet");
+    EXPECT_TRUE(h->log_contains("popup \"" + obj->name() + "\" has no screen yet"));
     ASSERT_TRUE(h->click(PathOf(obj, "Panel/BtnClose"))) << h->last_error();
     EXPECT_FALSE(pm().IsPopup());
     EXPECT_FALSE(layer()->active_self());

@@ -34,7 +34,8 @@ inline constexpr const char* kTexts =
     "net\tuiNetWaitingDelayed\tStill waiting\n"
     "net\tuiNetWaitingLast\tNo answer\n"
     "time\tuiRemainTime\tRemaining\n"
-    "label\tlblOk\tOK\n";
+    "label\tlblOk\tOK\n"
+    "label\tlblNotReady\tNot ready yet\n";
 
 // Records what the shell asks of the banner ad.
 class FakeBannerAd : public engine::Component, public IBannerAd {

@@ -10,6 +10,14 @@ namespace {
 
 using HeaderTest = MainScreenFixture;
 
+// Titles and captions come from the language file, never fixed English.
+TEST_F(HeaderTest, TitlesAndTheBatterySaverCaptionAreThePlayersTexts)
+{
+    EXPECT_EQ(h->text(P("Panels/Quest/Title")), "Quêtes");
+    EXPECT_EQ(h->text(P("BattleView/Title")), "Combat");
+    EXPECT_EQ(h->text(P("Header/ToggleLowBattery/Text")), "Économie");
+}
+
 TEST_F(HeaderTest, CurrencyTextsFollowTheBalances)
 {
     user().AssignToken(TOKEN::GOLD, ZUDouble(0), true);

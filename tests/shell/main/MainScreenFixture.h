@@ -43,6 +43,9 @@ inline constexpr const char* kTexts =
     "minion\tm5\tOrc King\n"
     "relic\tr3\tRuby\n"
     "relic\tr4\tSapphire\n"
+    "label\tlblTabQuest\tQuêtes\n"
+    "label\tlblBattle\tCombat\n"
+    "label\tlblLowBattery\tÉconomie\n"
     "tip\ttip0\tABCDEFGHIJKLMNOPQRST\n"
     "tip\ttip1\tABCDEFGHIJKLMNOPQRSTABCDEFGHIJKLMNOPQRSTABCDEFGHIJKLMNOPQRST\n";
 
