@@ -95,7 +95,8 @@ TEST_F(HttpTransportTest, WrongTokenIsATransportFailure)
     transport.Invoke("zaff_start_new", START_FIRST, rec.Completion());
     ASSERT_TRUE(PumpUntil([&] { return rec.calls > 0; }));
     EXPECT_FALSE(rec.last.ok);
-    EXPECT_EQ(rec.last.error, "http status 401");
+    EXPECT_NE(rec.last.error.find("refused the token (HTTP 401)"), std::string::npos) << rec.last.error;
+    EXPECT_EQ(rec.last.error.find(TOKEN), std::string::npos) << "the token never goes to the log";
 }
 
 TEST_F(HttpTransportTest, OnlyTheLoopbackAddressIsAccepted)

@@ -139,7 +139,7 @@ TEST_P(StartOutcomes, EndAsTheReplySays)
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, StartOutcomes,
-    ::testing::Values(StartOutcome{"TransportFailure", true, "", UNKNOWN_ERROR, false},
+    ::testing::Values(StartOutcome{"TransportFailure", true, "", NET_ERROR, false},
                       StartOutcome{"Unreadable", false, "<html>502 Bad Gateway</html>", NET_ERROR, false},
                       StartOutcome{"ResultZero", false, R"({"result":0,"method":"start_first"})", UNKNOWN_ERROR, false},
                       StartOutcome{"NoResult", false, R"({"method":"start_first"})", UNKNOWN_ERROR, false},
