@@ -125,4 +125,10 @@ std::filesystem::path default_data_folder(const std::string& app_name)
     return std::filesystem::path(".") / app_name;
 }
 
+std::string Application::unopened_link_notice() const
+{
+    std::string text = m_unopenedLinkNotice ? m_unopenedLinkNotice() : std::string();
+    return text.empty() ? std::string("No program here opens links.") : text;
+}
+
 } // namespace engine

@@ -24,6 +24,10 @@ public:
     // Recorded in order; the window hands only http(s) and mailto on.
     void open_url(const std::string& url) { m_urls.push_back(url); }
     const std::vector<std::string>& opened_urls() const { return m_urls; }
+    // The short notice the window shows when nothing on the desktop opens a
+    // link (the game gives it in the player's language); empty: a default.
+    void set_unopened_link_notice(std::function<std::string()> text) { m_unopenedLinkNotice = std::move(text); }
+    std::string unopened_link_notice() const;
 
     // Three numeric parts ("1.4.7").
     const std::string& version() const { return m_version; }
@@ -63,6 +67,7 @@ public:
     static std::string make_device_id();
 
 private:
+    std::function<std::string()> m_unopenedLinkNotice;
     std::filesystem::path m_dataFolder;
     std::string m_version;
     std::string m_language;

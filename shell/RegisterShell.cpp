@@ -1,5 +1,7 @@
 #include "shell/RegisterShell.h"
 
+#include "data/ZUDataManager.h"
+#include "engine/Application.h"
 #include "shell/GameRegistry.h"
 #include "shell/ShellResources.h"
 #include "shell/fx/FxPopups.h"
@@ -17,4 +19,7 @@ void RegisterShell(GameRegistry& registry)
     StartupScreens::Register(resources);
     OptionScreens::Register(resources);
     TransferScreens::Register(resources);
+    // Read when it is shown, so it follows a change of language.
+    registry.App().application().set_unopened_link_notice(
+        [] { return ZUDataManager::Instance().GetLocalizedString("uiLinkNotOpened"); });
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <thread>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
@@ -29,6 +30,8 @@ struct Presenter::Impl {
     std::unique_ptr<SceneDrawer> drawer;
     Snapshot last;
     std::string error;
+    std::string notice;
+    std::chrono::steady_clock::time_point noticeUntil;
     int width = 0;
     int height = 0;
 
@@ -122,6 +125,27 @@ void Presenter::show_error(const std::string& title, const std::string& message)
         spdlog::error("window: no message box: {}", SDL_GetError());
 }
 
+bool Presenter::desktop_opens_links()
+{
+#if defined(__linux__)
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos)
+            end = dirs.size();
+        std::string dir = dirs.substr(start, end - start);
+        if (!dir.empty() && access((dir + "/xdg-open").c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool Presenter::may_open_url(const std::string& url)
 {
     if (url.size() > 2048)
@@ -200,6 +224,7 @@ bool Presenter::open(const WindowOptions& options)
 bool Presenter::is_open() const { return m->drawer != nullptr; }
 const std::string& Presenter::error() const { return m->error; }
 SceneDrawer* Presenter::drawer() const { return m->drawer.get(); }
+const std::string& Presenter::notice() const { return m->notice; }
 
 PixelBox Presenter::window_size() const
 {
@@ -271,10 +296,17 @@ int Presenter::run(App& app, const RunOptions& options)
 
         const auto& urls = app.application().opened_urls();
         for (; urls_seen < urls.size(); ++urls_seen) {
-            if (may_open_url(urls[urls_seen]))
-                SDL_OpenURL(urls[urls_seen].c_str());
-            else
-                spdlog::info("window: not handing \"{}\" to the desktop", urls[urls_seen]);
+            const std::string& url = urls[urls_seen];
+            if (!may_open_url(url)) {
+                spdlog::info("window: not handing \"{}\" to the desktop", url);
+                continue;
+            }
+            if (desktop_opens_links() && SDL_OpenURL(url.c_str()) == 0)
+                continue;
+            spdlog::warn("window: nothing on this desktop opens \"{}\"", url);
+            m->notice = app.application().unopened_link_notice();
+            m->noticeUntil = clock::now() + std::chrono::duration_cast<clock::duration>(
+                                                std::chrono::duration<double>(kNoticeSeconds));
         }
         if (app.application().keep_awake() != awake) {
             awake = app.application().keep_awake();
@@ -285,6 +317,9 @@ int Presenter::run(App& app, const RunOptions& options)
             typing ? SDL_StartTextInput() : SDL_StopTextInput();
 
         m->drawer->draw();
+        if (!m->notice.empty() && clock::now() >= m->noticeUntil)
+            m->notice.clear();
+        m->drawer->draw_notice(m->notice);
         bool final_frame = !app.running() || (options.frames > 0 && frame >= options.frames);
         if (final_frame && (options.frames > 0 || !options.screenshot.empty()))
             m->last = m->read_frame();

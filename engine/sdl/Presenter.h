@@ -15,7 +15,8 @@
 // is tens of megabytes of LLVM) would cost more memory than the game.
 //
 // Per frame it also hands newly opened web addresses to the desktop (only
-// http, https and mailto; anything else stays recorded only), keeps the
+// http, https and mailto; anything else stays recorded only; when nothing
+// opens it, a short notice says so over the game), keeps the
 // screen saver off while the game asks to stay awake, and turns text input
 // on while an input field has focus.
 #include <filesystem>
@@ -80,6 +81,11 @@ public:
     static void show_error(const std::string& title, const std::string& message);
     // Hands a URL to the desktop only for these schemes.
     static bool may_open_url(const std::string& url);
+    // Something on this desktop opens links (on Linux: xdg-open on PATH;
+    // SDL reports success even when it is missing).
+    static bool desktop_opens_links();
+    // How long the window shows its notice that a link was not opened.
+    static constexpr double kNoticeSeconds = 3.0;
 
     Presenter();
     ~Presenter();
@@ -113,6 +119,8 @@ public:
     Snapshot snapshot() const;
     // Null until open() succeeded.
     SceneDrawer* drawer() const;
+    // The notice the window shows now over the game; empty when none.
+    const std::string& notice() const;
 
 private:
     struct Impl;

@@ -120,6 +120,28 @@ void SceneDrawer::draw()
     m_texts->end_frame();
 }
 
+void SceneDrawer::draw_notice(const std::string& text)
+{
+    if (text.empty())
+        return;
+    Vec2 screen = RectLayout::screen_size();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipOn = false;
+    SDL_FRect box{screen.x * 0.08f, screen.y * 0.80f, screen.x * 0.84f, RectLayout::ref(90.0f)};
+    m_shapes->rounded_rect(box, corner_radius(box), Color{0.0f, 0.0f, 0.0f, 0.8f});
+    TextStyle st;
+    st.best_fit = true;
+    st.wrap = true;
+    st.max_size = std::max(6, static_cast<int>(RectLayout::ref(26.0f)));
+    st.min_size = std::max(4, st.max_size / 2);
+    st.alignment = TextAnchor::MiddleCenter;
+    st.color = Color::white();
+    st.language = app().application().system_language();
+    SDL_FRect inner{box.x + box.w * 0.04f, box.y, box.w * 0.92f, box.h};
+    m_texts->draw(text, st, inner);
+    m_written.push_back({text, inner.x, inner.y, inner.w, inner.h, false});
+}
+
 void SceneDrawer::apply_clip(const Context& ctx)
 {
     if (!ctx.clipped) {
@@ -321,11 +343,12 @@ void thick_line(ShapePainter& shapes, SDL_FPoint a, SDL_FPoint b, float width, c
     shapes.quad(q, c);
 }
 
-// On: a check mark in the square at the box's left end; off: an empty one.
+// On: a check mark in a square at the box's left end (its caption keeps
+// the rest); off: the square empty.
 void draw_check(ShapePainter& shapes, const SDL_FRect& box, bool on, float alpha)
 {
-    float side = std::min(box.w, box.h) * 0.6f;
-    SDL_FRect sq{box.x + (std::min(box.w, box.h) - side) * 0.5f, box.y + (box.h - side) * 0.5f, side, side};
+    float side = std::min(box.w, box.h) * 0.45f;
+    SDL_FRect sq{box.x + side * 0.25f, box.y + (box.h - side) * 0.5f, side, side};
     float stroke = std::max(2.0f, side * 0.12f);
     Color frame = Color::white().with_alpha(alpha);
     thick_line(shapes, {sq.x, sq.y}, {sq.x + sq.w, sq.y}, stroke, frame);

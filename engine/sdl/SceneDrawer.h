@@ -48,6 +48,9 @@ public:
 
     // Clears and draws one frame (does not present).
     void draw();
+    // Over the frame just drawn: a short notice in a dark box near the
+    // bottom of the screen (the window's own messages).
+    void draw_notice(const std::string& text);
 
     Color background() const { return m_background; }
     void set_background(Color c) { m_background = c; }

@@ -127,7 +127,7 @@ void BuildHeader(GameObject& screen)
     GameObject& lowBattery = Box("ToggleLowBattery", header, {1.0f, 1.0f}, {-126.0f, -100.0f}, {76.0f, 56.0f});
     Picture(lowBattery, "ui/btn_low_battery", true);
     // Beside the switch's check square, which takes the left end.
-    engine::Text& saver = Label("Text", lowBattery, {10.0f, 0.0f}, {52.0f, 56.0f}, 14.0f, Localized("lblLowBattery"));
+    engine::Text& saver = Label("Text", lowBattery, {16.0f, 0.0f}, {44.0f, 56.0f}, 14.0f, Localized("lblLowBattery"));
     saver.set_best_fit(true);
     saver.set_best_fit_range(std::max(1, saver.font_size() / 2), saver.font_size());
     lowBattery.add_component<engine::Toggle>();

@@ -90,6 +90,7 @@ engine::GameObject* BuildOption(engine::GameObject* parent)
     engine::GameObject& sound = engine::create_object("OptionToggleSound", panel);
     RectLayout::place(sound, {0.5f, 0.5f}, {0.0f, RectLayout::ref(y)},
                       {RectLayout::ref(ENTRY_SIZE.x), RectLayout::ref(ENTRY_SIZE.y)});
+    // On while muted ("IsSoundMute"): the check mark and the caption say mute.
     sound.add_component<engine::Image>().set_sprite("ui/toggle");
     sound.add_component<engine::Toggle>();
     ScreenParts::Label("Text", sound, {0.0f, 0.0f}, ENTRY_SIZE, 24.0f, ScreenParts::Localized("lblSound"));

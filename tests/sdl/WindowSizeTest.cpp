@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "XvfbDisplay.h"
+#include "data/ZUDataManager.h"
+#include "engine/Application.h"
 #include "engine/World.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SceneDrawer.h"
@@ -115,7 +117,9 @@ protected:
             colours.insert(uint32_t(s.rgba[i]) << 16 | uint32_t(s.rgba[i + 1]) << 8 | s.rgba[i + 2]);
         EXPECT_GT(colours.size(), 50u);
         if (const char* dir = std::getenv("ZU_TEST_SHOTS"))
-            engine::sdl::PngWriter::write(std::string(dir) + "/window-" + std::to_string(s.width) + ".png", s);
+            engine::sdl::PngWriter::write(std::string(dir) + "/window-" + std::to_string(s.width) + "-" +
+                                              std::to_string(++m_shots) + ".png",
+                                          s);
     }
 
     // No sprite-name label of a placeholder lies under a text drawn later.
@@ -138,6 +142,7 @@ protected:
         }
     }
 
+    int m_shots = 0;
     sdltest::XvfbDisplay display;
     std::unique_ptr<Presenter> window;
 };
@@ -157,6 +162,7 @@ TEST_P(WindowAtSize, EveryMainScreenControlIsInViewAndOptionsOpensFromAClick)
     ExpectNoPlaceholderLabelUnderAText();
     ExpectControlsInsideTheWindow();
     ExpectOptionsOpensFromAClick();
+    ExpectAPicture();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowAtSize,
@@ -180,6 +186,32 @@ TEST_F(WindowSizeTest, AResizedWindowKeepsTheScreenInViewAndClickable)
     ExpectAPicture();
     ExpectControlsInsideTheWindow();
     ExpectOptionsOpensFromAClick();
+}
+
+} // namespace
+
+namespace {
+
+// A link with nothing on the desktop to open it: the player is told, in
+// their language, for a few seconds, instead of a click that does nothing.
+TEST_F(WindowSizeTest, ALinkNothingOpensShowsANotice)
+{
+    OpenAtMainScene(405, 720);
+    if (HasFatalFailure())
+        return;
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent", 1);
+    ASSERT_FALSE(Presenter::desktop_opens_links());
+    H().app().application().open_url("https://example.com/terms");
+    Frames(2);
+    setenv("PATH", path.c_str(), 1);
+    const std::string expected = ZUDataManager::Instance().GetLocalizedString("uiLinkNotOpened");
+    EXPECT_NE(expected, "uiLinkNotOpened");
+    EXPECT_EQ(window->notice(), expected);
+    const auto& written = window->drawer()->written();
+    EXPECT_TRUE(std::any_of(written.begin(), written.end(), [&](const auto& w) { return w.text == expected; }));
+    EXPECT_TRUE(H().log_contains("nothing on this desktop opens"));
+    ExpectAPicture();
 }
 
 } // namespace
