@@ -233,3 +233,28 @@ TEST_F(StartupScene, ADeviceMismatchStopsTheGameAndShowsTheServersTextsEscaped)
 
 } // namespace
 } // namespace scenarios
+
+namespace scenarios {
+namespace {
+
+// A short notice keeps the text size of the other popups; best fit only
+// shrinks a long one into its box.
+using StartupNoticeText = StartupFixture;
+
+TEST_F(StartupNoticeText, NoticeTextsFitByShrinkingNeverByGrowing)
+{
+    Launch(std::make_shared<platform::testing::ScriptedTransport>());
+    ASSERT_TRUE(H().send(LOADER, "NotifyReq",
+                         engine::Value(engine::ValueMap{{"req", "2"}, {"errorCode", "1"}, {"errorMsg", "short"}})));
+    H().step();
+    auto* notice = H().get<LogPopupStartError>(NET_ERROR);
+    ASSERT_TRUE(notice);
+    engine::Text* desc = notice->_desc.get();
+    ASSERT_TRUE(desc);
+    EXPECT_TRUE(desc->best_fit());
+    EXPECT_EQ(desc->max_size(), desc->font_size());
+    EXPECT_LT(desc->min_size(), desc->font_size());
+}
+
+} // namespace
+} // namespace scenarios
