@@ -67,8 +67,9 @@ TEST_F(KakaoClientTest, InvitationOutcomesArriveOnALaterFrame)
         Frames(2);
         ASSERT_EQ(calls, 1) << c.setting;
         EXPECT_EQ(got, c.expected) << c.setting;
-        if (c.expected == KakaoInviteOutcome::FAILED)
+        if (c.expected == KakaoInviteOutcome::FAILED) {
             EXPECT_EQ(detail, "blocked");
+        }
         EXPECT_EQ(client->SentInvites(), std::vector<std::string>{"u-2002"});
     }
 }

@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "backend/BackendHttpServer.h"
 #include "shell/startup/LogPopupStartError.h"
 
@@ -36,8 +39,14 @@ protected:
         options.token = token;
         Launch(ZUBackendConnection::MakeTransport(options));
         WalkThroughIntro();
-        ASSERT_TRUE(H().run_until([this] { return H().active(NET_ERROR) || H().active(UNKNOWN_ERROR); }, 600))
-            << H().dump_tree();
+        // The HTTP answer comes in real time: frames are paced so that it can
+        // arrive long before the start's own time-out (15 game seconds).
+        const auto stopped = [this] { return H().active(NET_ERROR) || H().active(UNKNOWN_ERROR); };
+        for (int frame = 0; frame < 600 && !stopped(); ++frame) {
+            H().step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(stopped()) << H().dump_tree();
         EXPECT_TRUE(H().active(NET_ERROR));
         EXPECT_FALSE(H().active(UNKNOWN_ERROR));
         auto* notice = H().get<LogPopupStartError>(NET_ERROR);
