@@ -10,10 +10,12 @@
 #include "backend/Transaction.h"
 #include "backend/VersionPolicy.h"
 #include "backend/methods/AccountMethods.h"
+#include "backend/methods/CouponMethods.h"
 #include "backend/methods/DiaMethods.h"
 #include "backend/methods/OfferWallBalances.h"
 #include "backend/methods/OfferWallMethods.h"
 #include "backend/methods/SendPresentMethod.h"
+#include "backend/methods/MailMethods.h"
 #include "backend/methods/TransferMethods.h"
 
 #include <chrono>
@@ -51,6 +53,8 @@ Backend::Backend(BackendOptions options)
     TransferMethods::Register(m_methods);
     OfferWallMethods::Register(m_methods);
     SendPresentMethod::Register(m_methods);
+    MailMethods::Register(m_methods);
+    CouponMethods::Register(m_methods);
 }
 
 Backend::~Backend() = default;

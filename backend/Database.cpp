@@ -1,6 +1,7 @@
 #include "backend/Database.h"
 
 #include "backend/DatabaseError.h"
+#include "backend/GiftSchema.h"
 #include "backend/Schema.h"
 
 #include <sqlite3.h>
@@ -27,6 +28,7 @@ Database::Database(const std::string& path, Access access)
     Exec("PRAGMA synchronous=NORMAL");
     Exec("PRAGMA foreign_keys=ON");
     Schema::Apply(*this);
+    GiftSchema::Apply(*this);
 }
 
 Database::~Database()

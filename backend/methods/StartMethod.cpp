@@ -3,6 +3,7 @@
 #include "backend/AccountSecrets.h"
 #include "backend/AccountStore.h"
 #include "backend/JsonFields.h"
+#include "backend/MailStore.h"
 
 namespace backend {
 
@@ -26,7 +27,7 @@ nlohmann::json StartMethod::Handle(RequestContext& ctx)
         {"method", "startstart"},
         {"result", 1},
         {"has_pvp_info", false},
-        {"msgs", nlohmann::json::array()},
+        {"msgs", MailStore::ListJson(MailStore(ctx.db, ctx.now).Untaken(account.uid))},
     };
 }
 

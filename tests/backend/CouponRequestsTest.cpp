@@ -1,0 +1,125 @@
+#include "GiftFixture.h"
+
+#include "backend/methods/TransferAttemptLimit.h"
+
+namespace backend::testing {
+namespace {
+
+constexpr int64_t GOLD = 0;
+constexpr int64_t DIAMOND = 2;
+
+class CouponRequestsTest : public GiftFixture {
+protected:
+    json Use(const std::string& uid, const std::string& cpid)
+    {
+        return Call("zaff_coupon", {{"method", "coupon_use"}, {"uid", uid}, {"cpid", cpid}});
+    }
+    static std::string Error(const json& reply) { return reply.value("errorCode", ""); }
+};
+
+TEST_F(CouponRequestsTest, ACouponIsUsedOncePerAccountAndEchoedForTheClientToKeep)
+{
+    const std::string a = Register();
+    const std::string b = Register("device-b");
+    ASSERT_TRUE(admin->CreateCoupon("GOLD2024SPRING", GOLD, 500, std::nullopt, false).ok);
+
+    const json first = Use(a, "GOLD2024SPRING");
+    EXPECT_EQ(first["method"], "coupon_use");
+    EXPECT_EQ(first["result"], 1);
+    EXPECT_EQ(first["token"], GOLD);
+    EXPECT_EQ(first["value"], 500);
+    EXPECT_EQ(first["coupon"], "GOLD2024SPRING");
+
+    const json again = Use(a, "GOLD2024SPRING");
+    EXPECT_EQ(again["result"], 0);
+    EXPECT_EQ(Error(again), "already_used");
+    EXPECT_FALSE(again.contains("token"));
+
+    EXPECT_EQ(Use(b, "gold2024spring")["result"], 1);
+}
+
+TEST_F(CouponRequestsTest, ASingleUseCouponGoesToTheFirstAccountOnly)
+{
+    const std::string a = Register();
+    const std::string b = Register("device-b");
+    ASSERT_TRUE(admin->CreateCoupon("ONLYONE77", GOLD, 10, std::nullopt, true).ok);
+    EXPECT_EQ(Use(a, "ONLYONE77")["result"], 1);
+    EXPECT_EQ(Error(Use(b, "ONLYONE77")), "someone_already_used");
+    EXPECT_EQ(Error(Use(a, "ONLYONE77")), "already_used");
+}
+
+TEST_F(CouponRequestsTest, AnExpiredCouponIsRefused)
+{
+    const std::string a = Register();
+    ASSERT_TRUE(admin->CreateCoupon("WEEKEND01", GOLD, 10, 3600, false).ok);
+    now += 3600;
+    EXPECT_EQ(Error(Use(a, "WEEKEND01")), "expired_coupon");
+}
+
+TEST_F(CouponRequestsTest, NearMissesAnswerLikeUnknownCodesAndCountTowardsTheAttemptLimit)
+{
+    const std::string a = Register();
+    const std::string b = Register("device-b");
+    ASSERT_TRUE(admin->CreateCoupon("SECRET12345", GOLD, 10, std::nullopt, false).ok);
+
+    const json unknown = Use(a, "ZZZZZZZZZZZ");
+    for (const std::string& miss : {"SECRET1234", "SECRET123456", "SECRET12346", "SECRET12345 ", "SECRET%", "x"})
+        EXPECT_EQ(Use(a, miss), unknown) << miss;
+    EXPECT_EQ(Error(unknown), "can_not_find");
+
+    // Past the transfer-code limit even the right code is refused for this
+    // account, while another account is not held back.
+    for (int64_t i = 7; i < TransferAttemptLimit::MAX_FAILURES; ++i)
+        Use(a, "WRONGCODE" + std::to_string(i));
+    EXPECT_EQ(Error(Use(a, "SECRET12345")), "too_many_attempts");
+    EXPECT_EQ(Use(b, "SECRET12345")["result"], 1);
+    now += TransferAttemptLimit::WINDOW_SECONDS + 1;
+    EXPECT_EQ(Use(a, "SECRET12345")["result"], 1);
+}
+
+TEST_F(CouponRequestsTest, DiamondCouponsAreGrantedOnceAndOnlyConfirmedByCouponDia)
+{
+    const std::string a = Register(); // 100 dia
+    ASSERT_TRUE(admin->CreateCoupon("DIAMONDS300", DIAMOND, 300, std::nullopt, false).ok);
+    const json used = Use(a, "DIAMONDS300");
+    ASSERT_EQ(used["result"], 1);
+    EXPECT_EQ(used["token"], DIAMOND);
+    EXPECT_EQ(ServerDia(a), 400);
+
+    // A forged amount is refused and leaves the credit for the right one.
+    for (int64_t forged : {301, 3000, -300}) {
+        const json reply = Start(DiaRequest("coupon_dia", a, forged));
+        EXPECT_NE(reply["result"], 1) << forged;
+        EXPECT_FALSE(reply.contains("add_dia")) << forged;
+    }
+    const json confirm = Start(DiaRequest("coupon_dia", a, 300));
+    EXPECT_EQ(confirm["method"], "coupon_dia");
+    EXPECT_EQ(confirm["result"], 1);
+    EXPECT_EQ(confirm["add_dia"], 300);
+    EXPECT_EQ(confirm["server_dia"], 400);
+
+    // Replays: neither the coupon nor its confirmation pays again.
+    EXPECT_EQ(Error(Use(a, "DIAMONDS300")), "already_used");
+    EXPECT_FALSE(Start(DiaRequest("coupon_dia", a, 300)).contains("add_dia"));
+    // A mail credit cannot be cashed as a coupon, nor the other way round.
+    EXPECT_FALSE(Start(DiaRequest("add_dia", a, 300)).contains("add_dia"));
+    EXPECT_EQ(ServerDia(a), 400);
+}
+
+TEST_F(CouponRequestsTest, AdminRefusesCodesTheKeypadCannotTypeBadRewardsAndDuplicates)
+{
+    EXPECT_FALSE(admin->CreateCoupon("SIXSIX", GOLD, 1, std::nullopt, false).ok);
+    EXPECT_TRUE(admin->CreateCoupon("SEVEN77", GOLD, 1, std::nullopt, false).ok);
+    EXPECT_TRUE(admin->CreateCoupon("NINETEENCHARACTERS1", GOLD, 1, std::nullopt, false).ok);
+    EXPECT_FALSE(admin->CreateCoupon("TWENTYCHARACTERS1234", GOLD, 1, std::nullopt, false).ok);
+    EXPECT_FALSE(admin->CreateCoupon("WITH SPACE", GOLD, 1, std::nullopt, false).ok);
+    EXPECT_FALSE(admin->CreateCoupon("seven77", GOLD, 1, std::nullopt, false).ok) << "same code, other case";
+    EXPECT_FALSE(admin->CreateCoupon("NEGATIVE1", DIAMOND, -100, std::nullopt, false).ok);
+    EXPECT_FALSE(admin->CreateCoupon("ZEROVALUE", GOLD, 0, std::nullopt, false).ok);
+    EXPECT_FALSE(admin->CreateCoupon("BADTOKEN1", 14, 1, std::nullopt, false).ok);
+    EXPECT_TRUE(admin->CreateCoupon("MINION001", 100, 1, std::nullopt, false).ok);
+    EXPECT_FALSE(admin->CreateCoupon("EXPIRED01", GOLD, 1, 0, false).ok);
+}
+
+} // namespace
+} // namespace backend::testing
