@@ -7,6 +7,11 @@
 //   zubackend admin ... update-need VERSION|off
 //   zubackend admin ... rebirth-codes UID   (new codes for the kept rebirth saves)
 //   zubackend admin ... offerwall UID AMOUNT (the account's offer-wall balance)
+//   zubackend admin ... mail UID|all TOKEN VALUE [TOKEN VALUE] [title=T] [text=T] [type=N] [lver=N] [days=N]
+//   zubackend admin ... coupon CODE TOKEN VALUE [days=N] [single]
+//     (TOKEN: the currency number, 2 diamonds; a coupon may also give 100, a
+//     random minion. type: 0 plain, 1 weekly league, 2 event, 3 league reward.
+//     single: the first account to use the coupon uses it up.)
 //
 // The token comes from --token, else the environment variable
 // ZU_BACKEND_TOKEN, else a fresh random one written to --token-file (by
@@ -15,6 +20,7 @@
 // in their X-ZU-Account-Secret header.
 #include "backend/Backend.h"
 #include "backend/BackendHttpServer.h"
+#include "backend/GiftAdmin.h"
 #include "backend/SecureRandom.h"
 #include "engine/FileUtil.h"
 
@@ -24,6 +30,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -92,6 +100,8 @@ constexpr const char* kUsage =
     "       zubackend admin ... update-need MAJOR.MINOR|off\n"
     "       zubackend admin ... rebirth-codes UID\n"
     "       zubackend admin ... offerwall UID AMOUNT\n"
+    "       zubackend admin ... mail UID|all TOKEN VALUE [TOKEN VALUE] [title=T] [text=T] [type=N] [lver=N] [days=N]\n"
+    "       zubackend admin ... coupon CODE TOKEN VALUE [days=N] [single]\n"
     "  --data-dir DIR  the database and token file (default: the current folder;\n"
     "                  made, readable by you only, when it does not exist)\n"
     "  --token-file    where the token is written (default DIR/backend.token);\n"
@@ -112,8 +122,103 @@ bool OnOff(const std::string& word, bool& out)
     return false;
 }
 
+bool Number(const std::string& text, int64_t& out)
+{
+    try {
+        size_t used = 0;
+        out = std::stoll(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// The "key=value" (or bare "key") words after the positional ones.
+void Options(const std::vector<std::string>& words, size_t from, std::map<std::string, std::string>& out)
+{
+    for (size_t i = from; i < words.size(); ++i) {
+        const size_t eq = words[i].find('=');
+        if (eq == std::string::npos)
+            out[words[i]] = "";
+        else
+            out[words[i].substr(0, eq)] = words[i].substr(eq + 1);
+    }
+}
+
+int Report(const backend::AdminOutcome& outcome, const char* what)
+{
+    if (!outcome.ok) {
+        std::cerr << outcome.problem << "\n";
+        return 1;
+    }
+    std::cout << what << " " << outcome.count << "\n";
+    return 0;
+}
+
+int AdminMail(const Args& a)
+{
+    const auto& r = a.rest;
+    backend::MailDraft draft;
+    size_t next = 4;
+    if (r.size() < 4 || !Number(r[2], draft.r0Token) || !Number(r[3], draft.r0Value))
+        return Usage();
+    if (r.size() >= 6 && r[4].find('=') == std::string::npos) {
+        if (!Number(r[4], draft.r1Token) || !Number(r[5], draft.r1Value))
+            return Usage();
+        next = 6;
+    }
+    std::map<std::string, std::string> options;
+    Options(r, next, options);
+    for (const auto& [key, value] : options) {
+        int64_t n = 0;
+        if (key == "title")
+            draft.title = value;
+        else if (key == "text")
+            draft.txt = value;
+        else if (key == "type" && Number(value, n))
+            draft.msgType = n;
+        else if (key == "lver" && Number(value, n))
+            draft.lver = n;
+        else if (key == "days" && Number(value, n) && n > 0 && n < 36500)
+            draft.lifetimeSeconds = n * 86400;
+        else
+            return Usage();
+    }
+    backend::GiftAdmin admin(a.db);
+    return Report(r[1] == "all" ? admin.SendMailToAll(draft) : admin.SendMail(r[1], draft), "mails sent:");
+}
+
+int AdminCoupon(const Args& a)
+{
+    const auto& r = a.rest;
+    int64_t token = 0;
+    int64_t value = 0;
+    if (r.size() < 4 || !Number(r[2], token) || !Number(r[3], value))
+        return Usage();
+    std::map<std::string, std::string> options;
+    Options(r, 4, options);
+    std::optional<int64_t> lifetime;
+    bool single = false;
+    for (const auto& [key, text] : options) {
+        int64_t n = 0;
+        if (key == "days" && Number(text, n) && n > 0 && n < 36500)
+            lifetime = n * 86400;
+        else if (key == "single" && text.empty())
+            single = true;
+        else
+            return Usage();
+    }
+    backend::GiftAdmin admin(a.db);
+    return Report(admin.CreateCoupon(r[1], token, value, lifetime, single), "coupons made:");
+}
+
 int Admin(const Args& a)
 {
+    if (!a.rest.empty() && a.rest[0] == "mail")
+        return AdminMail(a);
+    if (!a.rest.empty() && a.rest[0] == "coupon")
+        return AdminCoupon(a);
+
     const auto& r = a.rest;
     backend::Backend be({a.db, {}});
     bool on = false;
