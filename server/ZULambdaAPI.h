@@ -164,6 +164,23 @@ public:
     // the amount. Nothing in the game sends it yet.
     bool CallSendPresent_KK(int64_t friend_kakao_id);
 
+    // ---- Mail (ZULambdaAPI_Mail.cpp) ------------------------------------------------
+    // "get_msg": the mailbox, answered by "start_get_msg".
+    bool CallStartGetMail();
+    // "take_msg" with the ids joined by ",", answered by "start_take_msg".
+    bool CallStartTakeMail(const std::vector<std::string>& msgids);
+    void ResponseStartGetMail(const Json& dict);
+    void ResponseStartTakeMail(const Json& dict);
+
+    // ---- Coupons (ZULambdaAPI_Coupon.cpp) ---------------------------------------------
+    // "coupon_use" to the coupon function.
+    bool CallUseCoupon(const std::string& coupon);
+    // "coupon_dia": confirms a diamond coupon's dia (no cost, addDia gained);
+    // queued while busy, never dropped.
+    bool CallCouponDia(int addDia);
+    void ResponseCouponUse(const Json& dict);
+    void ResponseCouponDia(const Json& dict);
+
 protected:
     // Becomes the instance and is kept across scene loads; a second one logs
     // and destroys itself.
@@ -187,6 +204,10 @@ private:
     // The Korean ban text with the support number.
     std::string BanMessage() const;
     engine::Task CallLambdaWait(std::string funcName, std::string reqJson, bool isPing);
+    // The mail list of a "startstart" or "start_get_msg" reply, replacing the
+    // mail controller's; with textsMustBeTexts items whose ids and texts are
+    // not JSON strings are left out.
+    void FillMailbox(const Json& dict, bool textsMustBeTexts);
     // {"method", "uid"} for this user.
     static Json NewRequest(std::string_view method);
 

@@ -3,8 +3,7 @@
 // method nobody registered takes the dispatcher's "not in the table" path:
 // ERROR notification and message 47.
 //
-// Still to come with their features: "start_take_msg",
-// "start_get_msg" (mail); "coupon_use", "coupon_dia" (coupons); the PVP
+// Still to come with their features: the PVP
 // replies; and the dia requests of the collection, economy, dungeon and magic
 // screens ("use_ticket_shop", "userdata_confirm", "rev_minion", "rev_relic",
 // "auto_quest", "withdraw_medal", "buy_slot", "buy_minion_dia",
@@ -33,6 +32,11 @@ void ZULambdaAPI::RegisterReplies(ZUReplyRegistry& replies)
     replies.Add("startstart", Call(&ZULambdaAPI::ResponseStartStart));
     // Dia.
     replies.Add("add_dia", Call(&ZULambdaAPI::ResponseAddDia));
+    // Mail and coupons.
+    replies.Add("start_get_msg", Call(&ZULambdaAPI::ResponseStartGetMail));
+    replies.Add("start_take_msg", Call(&ZULambdaAPI::ResponseStartTakeMail));
+    replies.Add("coupon_use", Call(&ZULambdaAPI::ResponseCouponUse));
+    replies.Add("coupon_dia", Call(&ZULambdaAPI::ResponseCouponDia));
     // Save transfer and rebirth.
     replies.Add("pre_save", Call(&ZULambdaAPI::ResponsePreSave));
     replies.Add("save", Call(&ZULambdaAPI::ResponseSave));

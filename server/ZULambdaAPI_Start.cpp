@@ -18,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/Text.h"
 #include "server/KWAnalytics.h"
+#include "server/ZUMailController.h"
 #include "server/ZUReplyDecoder.h"
 #include "server/ZUReplyFields.h"
 #include "shell/PopupManager.h"
@@ -214,10 +215,14 @@ bool ZULambdaAPI::CallStartChangeName(const std::string& nickname)
 
 void ZULambdaAPI::ResponseStartStart(const Json& dict)
 {
-    // The league standing ("has_pvp_info", "ground", "rating") and the
-    // mailbox ("msgs", "isRewardLeague") are taken over by the PVP and mail
-    // controllers, which read them from this reply once they exist.
-    (void)dict;
+    // The league standing ("has_pvp_info", "ground", "rating") is taken over
+    // by the PVP controller, which reads it from this reply once it exists.
+    FillMailbox(dict, true);
+    if (ZUMailController* mail = ZUMailController::Find()) {
+        mail->FlagLoadedMail();
+        if (js::has(dict, "isRewardLeague") && js::get_bool(dict, "isRewardLeague"))
+            mail->FlagNotifyNewMail();
+    }
     ZULocalUser::Instance().SaveMB();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Objects.h"
 #include "shell/PanelBase.h"
 #include "shell/POPUP.h"
+#include "shell/screens/CodeKeypad.h"
 #include "shell/screens/ScreenParts.h"
 #include "shell/transfer/PopupOptionLoad.h"
 #include "shell/transfer/PopupOptionSave.h"
@@ -13,10 +14,6 @@
 namespace TransferScreens {
 
 namespace {
-
-constexpr int KEYPAD_COLUMNS = 6;
-constexpr float KEY_SIZE = 70.0f;
-constexpr float KEY_GAP = 80.0f;
 
 engine::GameObject* BuildSave(engine::GameObject* parent)
 {
@@ -33,20 +30,6 @@ engine::GameObject* BuildSave(engine::GameObject* parent)
     return &root;
 }
 
-void AddKey(engine::GameObject& keypad, int index, const std::string& name, const std::string& caption,
-            char ch, bool isBack, bool isReset)
-{
-    const int column = index % KEYPAD_COLUMNS;
-    const int row = index / KEYPAD_COLUMNS;
-    const float x = (static_cast<float>(column) - (KEYPAD_COLUMNS - 1) / 2.0f) * KEY_GAP;
-    const float y = 200.0f - static_cast<float>(row) * KEY_GAP;
-    engine::Button& button = ScreenParts::CaptionButton(name, keypad, {x, y}, {KEY_SIZE, KEY_SIZE}, caption);
-    ZULoadButton& key = button.game_object().add_component<ZULoadButton>();
-    key.ch = ch;
-    key.isBackKey = isBack;
-    key.isResetKey = isReset;
-}
-
 engine::GameObject* BuildLoad(engine::GameObject* parent)
 {
     engine::GameObject& root = ScreenParts::PopupRoot(std::string(Popups::RootName(POPUP::LOAD)), parent);
@@ -56,13 +39,12 @@ engine::GameObject* BuildLoad(engine::GameObject* parent)
     screen.tDesc = &ScreenParts::Label("Desc", panel, {0.0f, 380.0f}, {540.0f, 80.0f}, 20.0f);
     screen.currCode = &ScreenParts::Label("Code", panel, {0.0f, 300.0f}, {540.0f, 70.0f}, 40.0f);
 
-    engine::GameObject& keypad = engine::create_object("Keypad", &panel);
-    keypad.rect().stretch();
-    int index = 0;
-    for (const char* c = KEYPAD_CHARACTERS; *c != '\0'; ++c, ++index)
-        AddKey(keypad, index, std::string("Key_") + *c, std::string(1, *c), *c, false, false);
-    AddKey(keypad, index++, "KeyBack", "<-", '\0', true, false);
-    AddKey(keypad, index++, "KeyReset", "C", '\0', false, true);
+    CodeKeypad::Build(panel, 200.0f, [](engine::GameObject& keyObject, char ch, bool isBack, bool isReset) {
+        ZULoadButton& key = keyObject.add_component<ZULoadButton>();
+        key.ch = ch;
+        key.isBackKey = isBack;
+        key.isResetKey = isReset;
+    });
 
     screen.btnConfirm = &ScreenParts::CaptionButton("BtnLoad", panel, {-140.0f, -430.0f}, {220.0f, 70.0f},
                                                     ScreenParts::Localized("lblLoad"));
