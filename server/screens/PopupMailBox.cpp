@@ -79,6 +79,11 @@ void PopupMailBox::NotifyReq(const engine::Value& dict)
         ShowNoneMail();
         if (engine::TableView* table = m_tableView.get())
             table->reload();
+        // Opened before the list was loaded, the button was set against an
+        // empty list; the fetched list decides now.
+        if (engine::Button* all = _btnGetAll.get())
+            if (const ZUMailController* mail = ZUMailController::Find())
+                all->set_interactable(mail->CountUntaken() > 0);
         break;
     case ZU_REQUEST::TAKE_MAIL:
         if (engine::TableView* table = m_tableView.get())
