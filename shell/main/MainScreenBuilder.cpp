@@ -18,6 +18,7 @@
 #include "shell/main/IngameLowBattery.h"
 #include "server/screens/IngameKakaoFriends.h"
 #include "shell/main/IngameMail.h"
+#include "shell/receivers/IngameMailBadge.h"
 #include "shell/main/IngameOption.h"
 #include "shell/main/IngameWallAd.h"
 #include "shell/main/NaviMianSub.h"
@@ -116,8 +117,13 @@ void BuildHeader(GameObject& screen)
 
     HeaderButton("BtnOption", header, {-44.0f, -34.0f}, Localized("lblOption"))
         .game_object().add_component<IngameOption>();
-    HeaderButton("BtnMail", header, {-126.0f, -34.0f}, Localized("lblMail"))
-        .game_object().add_component<IngameMail>();
+    GameObject& mail = HeaderButton("BtnMail", header, {-126.0f, -34.0f}, Localized("lblMail")).game_object();
+    mail.add_component<IngameMail>();
+    // Lit while mails wait (the mail controller's count).
+    GameObject& mailBadge = Box("Badge", mail, {1.0f, 1.0f}, {-6.0f, -6.0f}, {22.0f, 22.0f});
+    engine::Image& badgeImage = Picture(mailBadge, "ui/badge_new");
+    badgeImage.set_color(engine::Color::clear());
+    mailBadge.add_component<IngameMailBadge>()._imgBadge = &badgeImage;
     HeaderButton("BtnGoldDesc", header, {-208.0f, -34.0f}, "?").game_object().add_component<IngameGoldDesc>();
     HeaderButton("BtnWallAd", header, {-44.0f, -100.0f}, Localized("lblFreeDia"))
         .game_object().add_component<IngameWallAd>();
