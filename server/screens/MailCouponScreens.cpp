@@ -41,13 +41,13 @@ engine::GameObject& RewardGroup(const std::string& name, engine::GameObject& cel
                                 engine::Text*& value)
 {
     engine::GameObject& group = engine::create_object(name, &cell);
-    RectLayout::place(group, {0.5f, 0.5f}, {RectLayout::ref(x), 0.0f}, {RectLayout::ref(80.0f), RectLayout::ref(80.0f)});
+    RectLayout::place(group, {0.5f, 0.5f}, {RectLayout::ref(x), 0.0f}, {RectLayout::ref(70.0f), RectLayout::ref(80.0f)});
     engine::GameObject& iconObject = engine::create_object("Icon", &group);
     RectLayout::place(iconObject, {0.5f, 0.5f}, {0.0f, RectLayout::ref(12.0f)},
                       {RectLayout::ref(44.0f), RectLayout::ref(44.0f)});
     icon = &iconObject.add_component<engine::Image>();
     icon->set_raycast_target(false);
-    value = &ScreenParts::Label("Value", group, {0.0f, -26.0f}, {80.0f, 28.0f}, 18.0f);
+    value = &ScreenParts::Label("Value", group, {0.0f, -26.0f}, {70.0f, 28.0f}, 18.0f);
     return group;
 }
 
@@ -57,23 +57,23 @@ engine::GameObject* BuildMailCell(engine::GameObject* parent)
     RectLayout::place(cellObject, {0.5f, 1.0f}, {0.0f, 0.0f}, {RectLayout::ref(560.0f), RectLayout::ref(86.0f)});
     cellObject.add_component<engine::Image>().set_sprite("ui/cell");
     CellMail& cell = cellObject.add_component<CellMail>();
-    cell._tTitle = &ScreenParts::Label("Title", cellObject, {-120.0f, 18.0f}, {300.0f, 36.0f}, 22.0f);
-    cell._tDesc = &ScreenParts::Label("Desc", cellObject, {-120.0f, -20.0f}, {300.0f, 36.0f}, 16.0f);
+    cell._tTitle = &ScreenParts::Label("Title", cellObject, {-125.0f, 18.0f}, {280.0f, 36.0f}, 22.0f);
+    cell._tDesc = &ScreenParts::Label("Desc", cellObject, {-125.0f, -20.0f}, {280.0f, 36.0f}, 16.0f);
     engine::Image* icon = nullptr;
     engine::Text* value = nullptr;
-    cell._goToken0 = &RewardGroup("Reward0", cellObject, 70.0f, icon, value);
+    cell._goToken0 = &RewardGroup("Reward0", cellObject, 50.0f, icon, value);
     cell._imgToken0 = icon;
     cell._tVal0 = value;
-    cell._goToken1 = &RewardGroup("Reward1", cellObject, 150.0f, icon, value);
+    cell._goToken1 = &RewardGroup("Reward1", cellObject, 120.0f, icon, value);
     cell._imgToken1 = icon;
     cell._tVal1 = value;
-    engine::Button& get = ScreenParts::CaptionButton("BtnGet", cellObject, {235.0f, 18.0f}, {80.0f, 36.0f},
+    engine::Button& get = ScreenParts::CaptionButton("BtnGet", cellObject, {220.0f, 18.0f}, {100.0f, 36.0f},
                                                      ScreenParts::Localized("lblReceive"));
     cell._btnGet = &get;
     DisableButton& greying = get.game_object().add_component<DisableButton>();
     greying._btn = &get;
     greying._T1 = get.game_object().get_in_children<engine::Text>(true);
-    cell._btnDetail = &ScreenParts::CaptionButton("BtnDetail", cellObject, {235.0f, -22.0f}, {80.0f, 36.0f},
+    cell._btnDetail = &ScreenParts::CaptionButton("BtnDetail", cellObject, {220.0f, -22.0f}, {100.0f, 36.0f},
                                                   ScreenParts::Localized("lblDetail"));
     return &cellObject;
 }
