@@ -11,6 +11,7 @@
 #include "shell/PopupManager.h"
 #include "shell/RichText.h"
 #include "shell/main/ZUSpriteProvider.h"
+#include "state/ZULocalUser.h"
 
 namespace {
 std::string Localized(std::string_view key) { return ZUDataManager::Instance().GetLocalizedString(key); }

@@ -28,7 +28,8 @@
 #include "server/screens/CellMail.h"
 #include "shell/PopupManager.h"
 #include "shell/receivers/IngameMailBadge.h"
-#include "shell/scenes/GameScenes.h"
+#include "game/GameRoot.h"
+#include "game/GameScenes.h"
 #include "state/ZULocalUser.h"
 
 namespace {
@@ -81,7 +82,7 @@ protected:
         config.data_folder = data.path() / "phone";
         config.model = "Phone";
         harness = std::make_unique<engine::testing::TestHarness>(config, std::filesystem::path(ZU_TEST_CONTENT_DIR));
-        GameScenes::Register(H().app());
+        GameRoot::Register(H().app());
         ZUBackendOptions options;
         options.backendUrl = "http://127.0.0.1:" + std::to_string(server->Port());
         options.token = TOKEN;
