@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/Application.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "server/ZUBackendConnection.h"
 #include "server/ZULambdaAPI.h"
+#include "server/screens/CouponSettings.h"
 #include "shell/intro/ZUIntroPage.h"
 #include "shell/options/OptionSettings.h"
 #include "game/GameRoot.h"
@@ -60,6 +62,10 @@ void Start(engine::App& app, const GameStartOptions& options)
 {
     GameRoot::Register(app);
     OptionSettings::Current().enableTestReset = options.developerTools;
+    // The console code is a deployment value: from the environment, never
+    // from the command line (other users can read that).
+    if (const char* code = std::getenv("ZU_CONSOLE_CODE"))
+        CouponSettings::Current().consoleCode = code;
     ZUBackendOptions backend;
     backend.backendUrl = options.backendUrl;
     backend.token = options.backendToken;
