@@ -14,6 +14,7 @@
 #include "shell/PopupManager.h"
 #include "shell/RichText.h"
 #include "shell/ZUValueChangeDetector.h"
+#include "shell/main/IDeckLink.h"
 #include "state/ZULocalUser.h"
 
 namespace {
@@ -55,8 +56,6 @@ void ToggleConsole()
     console->toggle();
 }
 } // namespace
-
-ICouponMinionGiver* ICouponMinionGiver::Find() { return engine::find_first<ICouponMinionGiver>(); }
 
 void PopupOptionCoupon::start()
 {
@@ -164,8 +163,8 @@ void PopupOptionCoupon::NotifyReq(const engine::Value& dict)
             warn->set_text(std::string());
         const int pick = engine::rng().range_int(0, static_cast<int>(COUPON_MINIONS.size()));
         const int mindex = COUPON_MINIONS[static_cast<size_t>(pick)];
-        if (ICouponMinionGiver* giver = ICouponMinionGiver::Find())
-            giver->AddMinion_Forcely(mindex);
+        if (IDeckLink* deck = IDeckLink::Find())
+            deck->AddMinion_Forcely(mindex);
         if (PopupManager* pm = PopupManager::Instance())
             pm->Show(POPUP::FX_GET_MINION, 0, engine::Value(int32_t{mindex}));
     } else if (warn) {

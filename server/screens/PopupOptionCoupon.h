@@ -15,16 +15,6 @@
 #include "shell/IPopup.h"
 #include "shell/ZUValueReciever.h"
 
-// Gives the player a minion whatever room is left (the deck if it has
-// room, else the inventory); the deck controller answers it.
-class ICouponMinionGiver {
-public:
-    virtual ~ICouponMinionGiver() = default;
-    virtual void AddMinion_Forcely(int mindex) = 0;
-    // The scene's giver, or null.
-    static ICouponMinionGiver* Find();
-};
-
 class PopupOptionCoupon : public ZUValueReciever, public IPopup {
 public:
     // The minion data indexes a random-minion coupon draws from.

@@ -43,7 +43,9 @@ public:
     virtual bool CheckNewID(uint32_t id) = 0;
     // Rebirth: deck levels back to 0.
     virtual void Clear() = 0;
-    // Gives the player one minion of this data index (developer tools).
+    // Gives the player one minion of this data index (level 0,
+    // reinforcement 0): onto the deck when it has room, else into the
+    // inventory whatever its room (coupon minions, developer tools).
     virtual void AddMinion_Forcely(int mindex) = 0;
 
     // The scene's one, or null.

@@ -13,6 +13,7 @@
 #include "server/screens/PopupOptionCoupon.h"
 #include "shell/VALUE_CHANGE_CATEGORY.h"
 #include "shell/ZUValueReciever.h"
+#include "shell/main/DeckLinkRecorder.h"
 #include "shell/main/ZUSpriteProvider.h"
 
 namespace server_testing {
@@ -23,11 +24,11 @@ public:
     void Notify(int value) override { got.push_back(value); }
 };
 
-class DeckStandIn : public engine::Component, public ICouponMinionGiver {
+// Where the deck controller will be: records the minions it is given. The
+// popup asks it for no room first, so a full inventory cannot hold a coupon
+// minion back.
+class DeckStandIn : public engine::Component, public DeckLinkRecorder {
 public:
-    // Like a full inventory: the deck has no room and the inventory is at
-    // its capacity; a forced minion must still arrive.
-    bool inventoryFull = true;
     std::vector<int> given;
     void AddMinion_Forcely(int mindex) override { given.push_back(mindex); }
 };

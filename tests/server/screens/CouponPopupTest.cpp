@@ -118,9 +118,8 @@ TEST_F(CouponPopupTest, ADiamondConfirmationWithoutItsAmountShowsNothingAndKeeps
     EXPECT_EQ(Typed(), "DIAMOND2");
 }
 
-TEST_F(CouponPopupTest, AMinionCouponGivesATableMinionEvenWithAFullInventoryAndShowsIt)
+TEST_F(CouponPopupTest, AMinionCouponGivesATableMinionWithoutAskingForRoomAndShowsIt)
 {
-    ASSERT_TRUE(deck->inventoryFull);
     engine::rng().queue_int(13);
     Type("MINION01");
     transport->QueueReply(R"({"method":"coupon_use","result":1,"token":100,"value":1,"coupon":"MINION01"})");
