@@ -1,11 +1,12 @@
-// A gift by mail over loopback HTTP: the administrator sends a mail while the
-// game runs; the player opens the mailbox from the main screen, sees the
+// A gift by mail over loopback HTTP: the administrator sends a mail with
+// `zubackend admin` while the game runs; the player opens the mailbox from the main screen, sees the
 // badge lit, takes the mail, and its dia arrive once, however often the take
 // is repeated.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -16,7 +17,6 @@
 #include "backend/Backend.h"
 #include "backend/BackendHttpServer.h"
 #include "backend/Database.h"
-#include "backend/GiftAdmin.h"
 #include "engine/Objects.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/TempDir.h"
@@ -132,16 +132,10 @@ TEST_F(MailScenario, AnAdminMailReachesTheRunningGameAndItsDiaArriveOnce)
     const int64_t gold = Gold();
     ASSERT_EQ(ServerDia(uid), dia);
 
-    // The administrator's command, on its own connection to the database.
-    backend::GiftAdmin admin(dbPath.string());
-    backend::MailDraft gift;
-    gift.title = "Thanks for playing";
-    gift.txt = "A small gift";
-    gift.r0Token = static_cast<int64_t>(TOKEN::DIAMOND);
-    gift.r0Value = 50;
-    gift.r1Token = static_cast<int64_t>(TOKEN::GOLD);
-    gift.r1Value = 1000;
-    ASSERT_TRUE(admin.SendMail(uid, gift).ok);
+    // The administrator's command, a process of its own on the database file.
+    const std::string command = std::string("'") + ZU_BACKEND_EXE + "' admin --db '" + dbPath.string() + "' mail " +
+                                uid + " 2 50 0 1000 'title=Thanks for playing' 'text=A small gift' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     // The player opens the mailbox from the header.
     const std::string mailButton = engine::find_first<IngameMailBadge>()->game_object().parent()->path();
