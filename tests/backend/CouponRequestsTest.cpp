@@ -2,6 +2,9 @@
 
 #include "backend/methods/TransferAttemptLimit.h"
 
+#include <thread>
+#include <vector>
+
 namespace backend::testing {
 namespace {
 
@@ -46,6 +49,37 @@ TEST_F(CouponRequestsTest, ASingleUseCouponGoesToTheFirstAccountOnly)
     EXPECT_EQ(Use(a, "ONLYONE77")["result"], 1);
     EXPECT_EQ(Error(Use(b, "ONLYONE77")), "someone_already_used");
     EXPECT_EQ(Error(Use(a, "ONLYONE77")), "already_used");
+}
+
+TEST_F(CouponRequestsTest, ASingleUseCouponRacedByManyAccountsOnTwoServersGoesToOne)
+{
+    std::vector<std::string> uids;
+    for (int i = 0; i < 6; ++i)
+        uids.push_back(Register("device-" + std::to_string(i)));
+    ASSERT_TRUE(admin->CreateCoupon("RACE12345", DIAMOND, 100, std::nullopt, true).ok);
+    Backend second({path.string(), [this] { return now; }});
+    std::vector<json> replies(uids.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < uids.size(); ++i) {
+        threads.emplace_back([&, i] {
+            Backend& be = i % 2 ? second : *backend;
+            const json request = {{"method", "coupon_use"}, {"uid", uids[i]}, {"cpid", "RACE12345"}};
+            replies[i] = json::parse(be.Handle("zaff_coupon", request.dump()));
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    int winners = 0;
+    int64_t total = 0;
+    for (size_t i = 0; i < uids.size(); ++i) {
+        if (replies[i]["result"] == 1)
+            ++winners;
+        else
+            EXPECT_EQ(Error(replies[i]), "someone_already_used");
+        total += ServerDia(uids[i], "device-" + std::to_string(i));
+    }
+    EXPECT_EQ(winners, 1);
+    EXPECT_EQ(total, 100 * static_cast<int64_t>(uids.size()) + 100);
 }
 
 TEST_F(CouponRequestsTest, AnExpiredCouponIsRefused)
