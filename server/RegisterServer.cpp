@@ -2,8 +2,8 @@
 
 #include "server/ZUCouponController.h"
 #include "server/ZULambdaAPI.h"
-#include "server/screens/KakaoScreens.h"
 #include "server/ZUMailController.h"
+#include "server/screens/KakaoScreens.h"
 #include "server/screens/MailCouponScreens.h"
 #include "shell/GameRegistry.h"
 
