@@ -15,8 +15,9 @@ namespace {
 constexpr const char* REPLY_USE = "coupon_use";
 constexpr const char* REPLY_DIA = "coupon_dia";
 
-// The requests carry no device: failures count per account.
-std::string AttemptClient(const RequestContext& ctx) { return "coupon:" + ctx.account->uid; }
+// The transfer codes' limiter: failures count per caller (the requests carry
+// no device) and for all callers together.
+std::string AttemptClient(const RequestContext& ctx) { return TransferAttemptLimit::CallerClient(ctx.presentedSecret); }
 bool AttemptsExhausted(RequestContext& ctx) { return TransferAttemptLimit(ctx.db, ctx.now).Exhausted(AttemptClient(ctx)); }
 void RecordFailedAttempt(RequestContext& ctx) { TransferAttemptLimit(ctx.db, ctx.now).RecordFailure(AttemptClient(ctx)); }
 

@@ -15,7 +15,7 @@ void PrepaidDia::Grant(RequestContext& ctx, const std::string& source, int64_t a
         return;
     Account& account = *ctx.account;
     account.serverDia += amount;
-    AccountStore(ctx.db).UpdateDia(account.uid, account.serverDia);
+    AccountStore(ctx.db).UpdateDia(account);
 
     DiaLedgerRow row;
     row.uid = account.uid;

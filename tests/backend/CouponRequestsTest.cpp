@@ -64,7 +64,8 @@ TEST_F(CouponRequestsTest, ASingleUseCouponRacedByManyAccountsOnTwoServersGoesTo
         threads.emplace_back([&, i] {
             Backend& be = i % 2 ? second : *backend;
             const json request = {{"method", "coupon_use"}, {"uid", uids[i]}, {"cpid", "RACE12345"}};
-            replies[i] = json::parse(be.Handle("zaff_coupon", request.dump()));
+            const std::string secret = devices.SecretOf("device-" + std::to_string(i));
+            replies[i] = json::parse(be.Serve("zaff_coupon", request.dump(), secret).json);
         });
     }
     for (auto& t : threads)

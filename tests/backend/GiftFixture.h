@@ -3,6 +3,7 @@
 // `zubackend` and `zubackend admin` share it, with a clock the test moves.
 #include "backend/Backend.h"
 #include "backend/GiftAdmin.h"
+#include "ClientDevices.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -46,10 +47,10 @@ protected:
             std::filesystem::remove(path.string() + suffix);
     }
 
-    json Call(const std::string& function, const json& request)
-    {
-        return json::parse(backend->Handle(function, request.dump()));
-    }
+    // Each device keeps the secret its account was handed.
+    ClientDevices devices;
+
+    json Call(const std::string& function, const json& request) { return devices.Call(*backend, function, request); }
     json Start(const json& request) { return Call("zaff_start_new", request); }
 
     std::string Register(const std::string& did = PHONE)

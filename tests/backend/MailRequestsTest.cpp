@@ -184,7 +184,7 @@ TEST_F(MailRequestsTest, TakesRacedFromTwoServersOnOneDatabasePayEachMailOnce)
         threads.emplace_back([&, t] {
             Backend& be = t % 2 ? second : *backend;
             json request = {{"method", "take_msg"}, {"uid", uid}, {"msgids", all}};
-            replies[t] = json::parse(be.Handle("zaff_start_new", request.dump()));
+            replies[t] = json::parse(be.Serve("zaff_start_new", request.dump(), devices.SecretOf(PHONE)).json);
         });
     }
     for (auto& th : threads)
