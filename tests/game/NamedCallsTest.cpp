@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "battle/ZUGameControllerStandIn.h"
+#include "battle/ZUGameController.h"
+#include "state/ZULocalUser.h"
 #include "engine/Objects.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -30,10 +31,14 @@ protected:
     }
     void TearDown() override { harness.reset(); }
 
+    // The battle controller's start sends "start"; its reply lands before
+    // the test goes on, so the next request is not dropped as a second one.
     void LoadMainScene()
     {
+        transport->QueueReply(R"({"result": 1, "method": "start", "server_dia": 0})");
         ASSERT_TRUE(H().load_scene(GameScenes::MAIN_NAME)) << H().last_error();
         H().step();
+        ASSERT_TRUE(H().run_until([] { return !ZULambdaAPI::Instance()->IsWaitingResponse(); }));
     }
     engine::testing::TestHarness& H() { return *harness; }
     engine::World& World() { return H().app().world(); }
@@ -72,13 +77,13 @@ TEST_F(MainSceneCalls, AConfirmedRebirthReachesTheBattleController)
 {
     GameRoot::Register(H().app());
     LoadMainScene();
+    const int rebirthsBefore = ZULocalUser::Instance().GetArchievement_totalRebirth();
     transport->QueueReply(R"({"result": 1, "method": "start_rebirth", "server_dia": 0, "reward": 3})");
     ZULambdaAPI::Instance()->CallStartRebirth(120, 3, false, 0, 0, 0, "c2F2ZQ==");
     ASSERT_TRUE(H().run_until_idle());
 
-    auto* controller = engine::find_first<ZUGameControllerStandIn>();
-    ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(controller->RebirthCount(), 1);
+    ASSERT_NE(engine::find_first<ZUGameController>(), nullptr);
+    EXPECT_EQ(ZULocalUser::Instance().GetArchievement_totalRebirth(), rebirthsBefore + 1);
     EXPECT_EQ(World().missed_send_count(), 0u) << "nothing else went unanswered";
 }
 

@@ -117,12 +117,17 @@ TEST_P(StartOutcomes, EndAsTheReplySays)
     WalkThroughIntro();
     H().advance(1.0);
 
-    ASSERT_EQ(transport->Requests().size(), 1u);
+    ASSERT_GE(transport->Requests().size(), 1u);
     EXPECT_EQ(transport->Requests()[0].function, "zaff_start_new");
     if (!c.notice && !c.gate) {
         EXPECT_TRUE(InMainScene()) << H().dump_tree();
+        // In the game, the battle controller's start sends "start".
+        ASSERT_EQ(transport->Requests().size(), 2u);
+        EXPECT_NE(transport->Requests()[1].json.find(R"("method":"start")"), std::string::npos)
+            << transport->Requests()[1].json;
         return;
     }
+    ASSERT_EQ(transport->Requests().size(), 1u);
     EXPECT_EQ(Scene(), GameScenes::START_NAME);
     if (c.gate) {
         EXPECT_TRUE(H().active(UPDATE_GATE));

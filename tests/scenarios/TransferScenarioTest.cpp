@@ -119,6 +119,9 @@ protected:
         }
         ASSERT_TRUE(WaitFor([this] { return H().app().scenes().active_name() == GameScenes::MAIN_NAME; }))
             << H().dump_tree();
+        // The battle controller's start sends the "start" request; its reply
+        // saves, so let it land before the test reads the save.
+        ASSERT_TRUE(WaitFor([] { return !ZULambdaAPI::Instance()->IsWaitingResponse(); }));
         live = std::make_shared<ZUFixedSaveProvider>();
         for (const auto& magic : User().GetLoadedMagicData())
             live->magics.push_back({magic, 0});

@@ -1,0 +1,310 @@
+#pragma once
+// ZUGameController: the battle controller of the main scene, reached through
+// Instance(). Its first Instance() access (its own start, at the latest) runs
+// Init once: the "start" request, the seed, its own pieces (timer service,
+// path controller, servant pool controller, battle root), the neighbour
+// controllers found among its children and initialised in a fixed order, the
+// offline stage progress, the music and the first battle (Reset).
+//
+// Neighbours: each is looked up once with get_in_children<ILink>() on the
+// controller's object (their folders' Register functions put them there
+// through registry.Controllers().Add); a missing one is a warning and the
+// do-nothing recorder of that link answers instead. The battle's own pieces
+// (the stage counter, the templates a battle is built from) are required:
+// when one is missing Init logs an error naming it and the battle does not
+// start.
+//
+// Every frame while fighting: the own leader dead -> defeat, else the enemy
+// leader dead -> victory (so both dead in one frame is a defeat). After the
+// battle, by mode: STAGE hands over to the stage counter, whose curtain close
+// rebuilds (LoadFloor); DUNGEON and PVP report their result, switch to STAGE
+// and return to the current stage through the curtain 0.4 s later (a dungeon
+// or PVP start in between cancels that return). A rebuild destroys the
+// battle root and builds the next battle one frame later; in that frame
+// effect and ability requests answer none and the battle's timers are
+// stopped.
+//
+// Once Init has finished the controller is a save provider, so the game can
+// save; its state lives in ZULocalUser, so it fills nothing itself.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/IActorHost.h"
+#include "battle/ZUBaseActor.h"
+#include "battle/PathController.h"
+#include "battle/ZUFloorController.h"
+#include "battle/ZUMap.h"
+#include "battle/ZUAllyController.h"
+#include "battle/ZUBattleLog.h"
+#include "data/Defs.h"
+#include "data/Vector2.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Value.h"
+#include "shell/main/BoxLinkRecorder.h"
+#include "shell/main/DailyQuestLinkRecorder.h"
+#include "shell/main/DeckLinkRecorder.h"
+#include "shell/main/DungeonLinkRecorder.h"
+#include "shell/main/MagicLinkRecorder.h"
+#include "shell/main/PvpLinkRecorder.h"
+#include "shell/main/QuestLinkRecorder.h"
+#include "shell/main/RelicLinkRecorder.h"
+#include "shell/main/ShopLinkRecorder.h"
+#include "shell/main/TutorialLinkRecorder.h"
+#include "state/ZUMinionData.h"
+#include "state/ZUSaveProvider.h"
+#include "state/ZUTimerController.h"
+
+class IMinion;
+
+class ZUGameController : public engine::Component, public IActorHost, public ZUSaveProvider {
+public:
+    enum class TYPE_INGAME : int { STAGE = 0, DUNGEON = 1, PVP = 2 };
+
+    static constexpr uint32_t FIRST_SEQ_ID = 100;
+    static constexpr float DELAY_GO_CURRENT_FLOOR = 0.4f;
+    static constexpr int NUM_EFFECTS = 48;
+    static constexpr int NUM_ABILITIES = 20;
+    static constexpr int MORE_ABILITIES = 3;
+    static constexpr int RECALL_INTERVAL_REBORN = 18;
+    static constexpr float TRASH_SERVANT_DELAY = 1.0f;
+    static constexpr float PROVOKE_REACH_SQUARED = 122500.0f;
+    static constexpr const char* EFFECT_PATH = "ability/effect";
+    static constexpr const char* ABILITY_PATH = "ability/Ability";
+    static constexpr const char* MINION_PATH_FORMAT = "minions/minion_";
+
+    // ---- Singleton ---------------------------------------------------------
+    // The scene's controller, started on first access; null (with an error)
+    // when the scene has none.
+    static ZUGameController* Instance();
+    static bool IsInited();
+    static bool IsNullInstance();
+
+    // ---- Flags and state ----------------------------------------------------
+    bool IsFighting() const { return m_isFighting; }
+    bool IsPreparing() const { return m_isPreparing; }
+    bool IsResetingForNewIngame() const { return m_isResetingForNewIngame; }
+    bool IsInitFailed() const { return m_isInitFailed; }
+    TYPE_INGAME GetTypeIngame() const { return m_typeIngame; }
+    int GetDungeonIndex() const { return m_dungeonNum; }
+    bool IsBeforeDungeonFail() const { return isBeforeDungeonFail; }
+    bool IsFlipBoss() const { return m_isFlipBoss; }
+    ZUBaseActor* GetHero() const { return m_hero.get(); }
+    ZUBaseActor* GetEnemyHero() const { return m_enemyHero.get(); }
+    void StartBattle() { m_isFighting = true; }
+    int GetDungeonProperReinforce() const;
+    void ResetUserInfo();
+    engine::GameObject* GetBattleRoot() const { return m_allObjects.get(); }
+    PathController* GetPathController() const { return m_pathC.get(); }
+    ZUFloorController* GetFloorController() const { return m_floorC.get(); }
+    ZUTimerController* GetTimerController() const { return m_timerC.get(); }
+    const std::string& GetMapName() const { return m_mapName; }
+
+    // ---- The neighbours (a do-nothing recorder while none is registered) ----
+    IRelicLink& Relics();
+    IQuestLink& Quests();
+    IDeckLink& Deck();
+    IPvpLink& Pvp();
+    IDungeonLink& Dungeons();
+    IMagicLink& Magic();
+    IShopLink& Shop();
+    IBoxLink& Boxes();
+    ITutorialLink& Tutorial();
+    IDailyQuestLink& DailyQuests();
+
+    // ---- Battle flow ----------------------------------------------------------
+    // False (and an error naming it) when a required piece is missing.
+    bool Init();
+    void Reset();
+    void Victory_Battle();
+    void Defeat_Battle();
+    void LoadFloor();
+    void CleanIngame();
+    void PrepareForDungeon(int num, int subNum, int difficulty);
+    void PrepareForPVP();
+    void Rebirth();
+    void Test_SkipStage(int skip);
+
+    // The offline stage progress: the stages gained for a player at `stage`
+    // with deck strength `strong`, away since `lastUpdate` (Unix seconds;
+    // below 1e9: never saved) at `now`, with the offline speed-up buff.
+    static int CalcOfflineStageGain(int stage, int strong, int buffOfflineSpeedUp, double lastUpdate, double now);
+
+    // ---- The battle's named timers -------------------------------------------
+    void Start_Timer(const engine::Ref<engine::GameObject>& target, const std::string& func, float dur,
+                     bool isRepeat, const engine::Value& obj = {});
+    void Stop_Timer(const engine::Ref<engine::GameObject>& target, const std::string& func,
+                    const engine::Value& obj = {});
+    void Stop_TimerAll();
+    void Stop_TimerAll(engine::GameObject* target) override;
+
+    // ---- Sides and lists --------------------------------------------------------
+    bool IsEnemy(const ZUBase* caller, const ZUBase* other) const override;
+    bool IsHero(const ZUBaseActor* test) const;
+    // Live actors in join order (both leaders, towers, minions); and the
+    // minions of both sides. Do not keep them across a rebuild.
+    std::vector<ZUBaseActor*> Get_AllAliveActors() const;
+    std::vector<ZUBaseActor*> Get_AllAliveMinions() const;
+    void AddActor_fromAllAliveActors(ZUBaseActor* ba);
+    void Add_Minion_AllAliveMinions(ZUBaseActor* minion);
+    void RemoveActor_fromAllAliveActors(ZUBaseActor* ba);
+    void Remove_Minion_AllAliveMinions(ZUBaseActor* minion);
+    void RemoveActor(ZUBaseActor* actor);
+    // The minion interface of an actor, or null.
+    static IMinion* AsMinion(ZUBaseActor* actor);
+
+    // ---- Spawning ---------------------------------------------------------------
+    IMinion* UseServant(int minionIndex, bool isHero);
+    void AddServantToPool(int minionIndex);
+    // Places a minion of mbi's index next to spawner (or its side's leader)
+    // with a random offset: r in [50, 80] away in x (toward the enemy side),
+    // m in [50, 80] up or down; draws r, m, then the sign.
+    IMinion* SpawnMinion(Defs::ZUALLY_TYPE ally, const ZUMinionData& mbi, bool isPvpEnemy, int numberPvp,
+                         ZUBaseActor* spawner, bool isNoEffectRelic);
+    IMinion* SpawnInstanceMinion(Defs::ZUALLY_TYPE ally, const ZUMinionData& mbi, Vector2 posSpawn);
+    IMinion* SpawnDungeonBoss(Defs::ZUALLY_TYPE ally, const ZUMinionData& mbi);
+    uint32_t GetSeqIdForEnemy() { return m_seqIdStart++; }
+    size_t GetPooledServantCount(int minionIndex) const;
+
+    // ---- Positions --------------------------------------------------------------
+    Vector2 GetCameraPos() const;
+    bool GetLastPos_EnemyMinion(ZUBaseActor* attacker, Vector2& pos, int& pointEnemy) const;
+
+    // ---- Targeting (target is null unless the result is true) ----------------
+    bool DetectRandomEnemy(ZUBaseActor* caller, bool isInDetectArea, ZUBaseActor*& target);
+    ZUBaseActor* DetectEnemyMinion(ZUBaseActor* caller) override;
+    bool DetectEnemyMinion(ZUBaseActor* caller, ZUBaseActor*& target);
+    bool DetectClosestEnemy(ZUBaseActor* caller, ZUBaseActor*& target,
+                            const std::vector<ZUBaseActor*>* exclusives = nullptr);
+    bool DetectAnyAttackableEnemy(ZUBaseActor* callerM, ZUBaseActor*& target,
+                                  const std::vector<ZUBaseActor*>* exclusives = nullptr);
+    ZUBaseActor* DetectProvokeEnemyMinion(ZUBaseActor* caller);
+    bool DetectWeekestEnemy(ZUBaseActor* caller, ZUBaseActor*& target);
+    bool DetectStrongestEnemy_Global(ZUBaseActor* caller, ZUBaseActor*& target);
+    bool DetectFacility(ZUBaseActor* caller, ZUBaseActor*& target);
+    bool DetectClosestFacility(ZUBaseActor* caller, ZUBaseActor*& target);
+    bool DetectClosestAlliance(ZUBaseActor* caller, ZUBaseActor*& target, ZUBaseActor* exclusiveActor = nullptr,
+                               ZUBaseActor* exclusiveActor2 = nullptr);
+    bool DetectDamagedAlliance(ZUBaseActor* caller, ZUBaseActor*& target);
+    bool DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea, ZUBaseActor*& target);
+    bool Get_Best_Enemy(ZUBaseActor* caller, ZUBaseActor*& target);
+
+    // ---- Attacks ------------------------------------------------------------------
+    void Attack_Direct(ZUBaseActor* attacker, ZUBaseActor* target, int atkF, int atkJ, bool isMagic);
+    void Attack_Broad(ZUBaseActor* attacker, int atkF, int atkJ, bool isMagic, bool isOnlyEnemy);
+    void Attack_Broad_object(ZUBaseActor* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos, float radius,
+                             bool isOnlyEnemy, bool isExceptPortal);
+
+    // ---- Death, reuse, rewards ----------------------------------------------------
+    void TrashServant(int index, ZUBaseActor* actor, float trashDuration) override;
+    void TrashDone(const engine::Value& minion);
+    void CheckRewardKillEnemy(ZUBaseActor* actor) override;
+    void ReserveReborn(ZUBaseActor* minion);
+
+    // ---- Effect and ability pools (objects of "ability/effect" and
+    // "ability/Ability"; none while a rebuild is under way) ----------------------
+    void LoadEffect(int num);
+    engine::GameObject* ReuseEffect();
+    void TrashEffect(engine::GameObject* effect);
+    void LoadBTAbility(int num);
+    engine::GameObject* ReuseAbility();
+    void TrashAbility(engine::GameObject* ability);
+    int GetAbilityId() { return ++m_idForAbility; }
+    size_t GetEffectPoolCount() const { return m_effectPool.size(); }
+    size_t GetAbilityPoolCount() const { return m_abilityPool.size(); }
+
+    // The event log of the battle running now (cleared at each build), and
+    // the hashes of the logs of the battles before it, oldest first.
+    ZUBattleLog* GetBattleLog() override { return &m_battleLog; }
+    ZUBattleLog& BattleLog() { return m_battleLog; }
+    const std::vector<uint64_t>& GetPastBattleHashes() const { return m_pastBattleHashes; }
+
+    void FillSave(ZUSaveLiveState& save) override;
+
+    const engine::MethodTable* method_table() const override;
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    template <class Link, class Recorder>
+    void FindLink(engine::Ref<Link>& link, Recorder& fallback, const char* name);
+    bool MakeOwnPieces();
+    void InitNeighbours();
+    void GrantOfflineStage();
+    void PlayMusic();
+    void RegisterBadges();
+    bool BuildMap(const std::string& mapName);
+    ZUBaseActor* ResetPortal(Defs::ZUALLY_TYPE ally, int typePortal);
+    std::string ChooseMapName();
+    void StartResetForNewIngame();
+    void StartDelayGoCurrentFloor();
+    void CancelDelayGoCurrentFloor();
+    void EnterPvpButtonState(int stage);
+    engine::Task ResetForNewIngame();
+    engine::Task DelayGoCurrentFloor();
+
+    static engine::Ref<ZUGameController> _gameC;
+
+    bool m_isInited = false;
+    bool m_isInitFailed = false;
+    bool m_isIniting = false;
+    engine::Ref<ZUMap> m_map;
+    std::string m_mapName;
+    std::vector<engine::Ref<ZUBaseActor>> m_allAlive_Actors;
+    std::vector<engine::Ref<ZUBaseActor>> m_allAliveMinions;
+    std::map<int, std::vector<engine::Ref<engine::GameObject>>> m_servantPool;
+    engine::Ref<engine::GameObject> m_allObjects;
+    std::vector<engine::Ref<engine::GameObject>> m_effectPool;
+    std::vector<engine::Ref<engine::GameObject>> m_abilityPool;
+    int m_idForAbility = 0;
+    engine::Ref<ZUBaseActor> m_hero;
+    engine::Ref<ZUBaseActor> m_enemyHero;
+    ZUAllyController m_allyC;
+    engine::Ref<ZUTimerController> m_timerC;
+    engine::Ref<PathController> m_pathC;
+    engine::Ref<ZUFloorController> m_floorC;
+    engine::Ref<engine::GameObject> m_servantPoolController;
+
+    engine::Ref<IRelicLink> m_relicC;
+    engine::Ref<IQuestLink> m_questC;
+    engine::Ref<IDeckLink> m_myDeckC;
+    engine::Ref<IPvpLink> m_pvpC;
+    engine::Ref<IDungeonLink> m_dungeonC;
+    engine::Ref<IMagicLink> m_magicC;
+    engine::Ref<IShopLink> m_shopC;
+    engine::Ref<IBoxLink> m_boxC;
+    engine::Ref<ITutorialLink> m_tutoC;
+    engine::Ref<IDailyQuestLink> m_dailyQuestC;
+    RelicLinkRecorder m_noRelic;
+    QuestLinkRecorder m_noQuest;
+    DeckLinkRecorder m_noDeck;
+    PvpLinkRecorder m_noPvp;
+    DungeonLinkRecorder m_noDungeon;
+    MagicLinkRecorder m_noMagic;
+    ShopLinkRecorder m_noShop;
+    BoxLinkRecorder m_noBox;
+    TutorialLinkRecorder m_noTutorial;
+    DailyQuestLinkRecorder m_noDailyQuest;
+
+    std::vector<Vector2> m_posTowerList;
+    std::vector<std::string> m_boxPositions;
+    std::vector<uint64_t> m_pastBattleHashes;
+    bool m_isFighting = false;
+    bool m_isPreparing = false;
+    uint32_t m_seqIdStart = FIRST_SEQ_ID;
+    TYPE_INGAME m_typeIngame = TYPE_INGAME::STAGE;
+    bool isBeforeDungeonFail = false;
+    int m_dungeonNum = 0;
+    int m_dungeonSubNum = 0;
+    int m_dungeonDiffculty = 0;
+    bool m_isResetingForNewIngame = false;
+    bool m_isFlipBoss = false;
+    engine::TaskHandle m_delayGoCurrentFloor;
+    ZUBattleLog m_battleLog;
+};
