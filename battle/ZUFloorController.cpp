@@ -157,8 +157,10 @@ void ZUFloorController::RebirthFloor(int resetStage)
 
 void ZUFloorController::Test_GoFloor(int floor)
 {
+    // The best stage of this run follows a skip upward (the current stage
+    // is already set by the caller).
     ZULocalUser& user = ZULocalUser::Instance();
-    if (user.GetCurrentFloor() < floor)
+    if (user.GetMaxThisTimeStage() < floor)
         user.SetMaxThisTimeStage(floor);
     Save();
     DisplayNewFloor();
