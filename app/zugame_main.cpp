@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -37,11 +39,13 @@ struct Options {
     std::string backend;
     std::string token_file;
     bool developer = false;
+    bool fast = false;
+    std::optional<uint64_t> seed;
 };
 
 constexpr const char* kUsage =
     "usage: zugame [--headless] [--frames N] [--screenshot FILE.png]\n"
-    "              [--data-dir DIR] [--content-dir DIR] [--developer]\n"
+    "              [--data-dir DIR] [--content-dir DIR] [--developer] [--fast] [--seed N]\n"
     "              [--backend http://127.0.0.1:PORT [--backend-token-file FILE]]\n"
     "  --headless         no window, even with a display\n"
     "  --frames N         stop after N frames (default: run until the game quits)\n"
@@ -52,7 +56,9 @@ constexpr const char* kUsage =
     "  --backend URL      a zubackend on this machine (default: in-process);\n"
     "                     needs that backend's token: ZU_BACKEND_TOKEN=... or\n"
     "  --backend-token-file FILE  the file zubackend wrote (its backend.token)\n"
-    "  --developer        developer tools in the options menu (the reset entry)\n"
+    "  --developer        developer tools (the reset entry, stage skips, test spawns)\n"
+    "  --fast             headless: frames back to back, not paced to the clock\n"
+    "  --seed N           the battle's random seed (default: the clock)\n"
     "  --help             this text\n";
 
 // "http://HOST:PORT" with an optional "/" at the end and a port of 1 to
@@ -111,6 +117,19 @@ bool parse(int argc, char** argv, Options& o, std::string& error)
             o.help = true;
         } else if (a == "--developer") {
             o.developer = true;
+        } else if (a == "--fast") {
+            o.fast = true;
+        } else if (a == "--seed") {
+            std::string text;
+            if (!value(text))
+                return false;
+            uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (ec != std::errc() || end != text.data() + text.size()) {
+                error = "--seed needs a whole number, not \"" + text + "\"";
+                return false;
+            }
+            o.seed = seed;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
@@ -165,13 +184,13 @@ int run_headless(engine::AppConfig config, const Options& o, const std::string& 
 #endif
     if (o.screenshot.empty()) {
         const std::optional<long> frames = o.frames == 0 ? std::nullopt : std::optional<long>(o.frames);
-        return GameStart::RunHeadless(config, {o.backend, token, frames, o.developer}, [](const std::string& line) {
+        return GameStart::RunHeadless(config, {o.backend, token, frames, o.developer, o.fast, o.seed}, [](const std::string& line) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
         });
     }
     engine::App app(config);
-    GameStart::Start(app, {o.backend, token, {}, o.developer});
+    GameStart::Start(app, {o.backend, token, {}, o.developer, o.fast, o.seed});
     const double dt = 1.0 / 60.0;
     for (long frame = 0; app.running() && (o.frames == 0 || frame < o.frames); ++frame) {
         app.step(dt);
@@ -234,7 +253,7 @@ int main(int argc, char** argv)
             // Screenshots step a fixed 1/60 s so they show the same frame each run.
             config.manual_clock = !o.screenshot.empty();
             engine::App app(config);
-            GameStart::Start(app, {o.backend, token, {}, o.developer});
+            GameStart::Start(app, {o.backend, token, {}, o.developer, false, o.seed});
             // The same account of the start-up as headless runs, in the log.
             StartupTrace::Attach(app, [](const std::string& line) { spdlog::info("{}", line); });
             return window.run(app, {o.frames, !o.screenshot.empty(), o.screenshot});

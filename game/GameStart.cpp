@@ -18,6 +18,9 @@
 #include "game/GameScenes.h"
 #include "game/StartupTrace.h"
 
+#include "battle/ZUBattleSettings.h"
+#include "state/ZULocalUser.h"
+
 namespace GameStart {
 
 namespace {
@@ -66,6 +69,9 @@ void Start(engine::App& app, const GameStartOptions& options)
     // from the command line (other users can read that).
     if (const char* code = std::getenv("ZU_CONSOLE_CODE"))
         CouponSettings::Current().consoleCode = code;
+    ZUBattleSettings& battle = app.service<ZUBattleSettings>();
+    battle.seed = options.seed;
+    battle.developerTools = options.developerTools;
     ZUBackendOptions backend;
     backend.backendUrl = options.backendUrl;
     backend.token = options.backendToken;
@@ -77,8 +83,9 @@ void Start(engine::App& app, const GameStartOptions& options)
 int RunHeadless(engine::AppConfig config, const GameStartOptions& options,
                 const std::function<void(const std::string&)>& out)
 {
-    // Real clocks: an HTTP backend answers in real time, and time-outs count it.
-    config.manual_clock = false;
+    // Real clocks: an HTTP backend answers in real time, and time-outs count
+    // it. A fast run with the in-process backend keeps the frame clock.
+    config.manual_clock = options.fast && options.backendUrl.empty();
     engine::App app(config);
 
     out(std::string("zugame headless: data folder ") + config.data_folder.string() + ", backend " +
@@ -105,7 +112,13 @@ int RunHeadless(engine::AppConfig config, const GameStartOptions& options,
         }
         app.step(dt);
         walker.Step(dt);
-        std::this_thread::sleep_until(began + std::chrono::duration<double>((frame + 1) * dt));
+        if (!options.fast)
+            std::this_thread::sleep_until(began + std::chrono::duration<double>((frame + 1) * dt));
+    }
+    if (trace.ReachedMainScene()) {
+        const ZULocalUser& user = ZULocalUser::Instance();
+        out("stage " + std::to_string(user.GetCurrentFloor()) + ", best " + std::to_string(user.GetMaxThisTimeStage()) +
+            ", gold " + user.GetToken(TOKEN::GOLD).GetStringNum());
     }
     if (options.frames || trace.ReachedMainScene())
         return 0;

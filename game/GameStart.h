@@ -3,6 +3,7 @@
 // (GameRoot), choose the backend, load the first scene. And the
 // headless run itself: the real start-up against the chosen backend, with a
 // line per scene change and shown screen written as it happens.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,12 @@ struct GameStartOptions {
     // Developer tools in the options menu (the reset entry); never on in a
     // player's default run.
     bool developerTools = false;
+    // Headless: run the frames back to back instead of pacing them to the
+    // wall clock (the game still sees 1/60 s per frame), so battles play far
+    // faster than real time.
+    bool fast = false;
+    // The battle's random seed; none: the clock, as in a player's run.
+    std::optional<uint64_t> seed;
 };
 
 namespace GameStart {

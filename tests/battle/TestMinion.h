@@ -4,6 +4,7 @@
 // plainest way (walk toward the enemy leader and strike it at a fixed pace),
 // so a battle of portals has something that deals damage. Registered as
 // "minions/minion_{index}".
+#include <cmath>
 #include <string>
 
 #include "battle/IMinion.h"

@@ -63,17 +63,18 @@ protected:
     // A new run of the app on the test's data folder: scenes registered,
     // `transport` as backend (default: the in-process backend in the data
     // folder), scene 0 loaded and started.
-    void Launch(std::shared_ptr<platform::CloudTransport> transport = nullptr)
+    // `folder` replaces the test's data folder (a second, separate device).
+    void Launch(std::shared_ptr<platform::CloudTransport> transport = nullptr, const std::filesystem::path& folder = {})
     {
         harness.reset();
         ZULocalUser::SetDiffUTC(0);
         engine::AppConfig config = baseConfig;
-        config.data_folder = data.path();
+        config.data_folder = folder.empty() ? data.path() : folder;
         harness = std::make_unique<engine::testing::TestHarness>(config, std::filesystem::path(ZU_TEST_CONTENT_DIR));
         GameRoot::Register(H().app());
         if (!transport) {
             ZUBackendOptions options;
-            options.dataFolder = data.path();
+            options.dataFolder = config.data_folder;
             transport = ZUBackendConnection::MakeTransport(options);
         }
         ZULambdaAPI::SetTransport(std::move(transport));
