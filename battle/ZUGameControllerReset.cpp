@@ -1,6 +1,7 @@
 // ZUGameController: building one battle (Reset) on the empty battle root.
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -11,6 +12,8 @@
 #include "battle/ZUPortal.h"
 #include "data/ZUDataManager.h"
 #include "engine/AudioSource.h"
+#include "engine/anim/Camera.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/Objects.h"
 #include "engine/Preferences.h"
 #include "engine/ResourceRegistry.h"
@@ -204,6 +207,7 @@ void ZUGameController::Reset()
         break;
     }
     }
+    PlaceBattleCamera();
     m_idForAbility = 0;
     m_isFighting = true;
 
@@ -230,4 +234,34 @@ void ZUGameController::Reset()
             bgm->play();
         }
     }
+}
+
+void ZUGameController::PlaceBattleCamera()
+{
+    engine::GameObject* view = engine::find_path("IdleGameUI/MainScreen/BattleView");
+    ZUMap* map = m_map.get();
+    if (!view || !map)
+        return;
+    engine::GameObject* camObj = m_battleCamera.get();
+    if (!camObj) {
+        camObj = &engine::create_object("BattleCamera");
+        camObj->set_tag(engine::Camera::kMainTag);
+        camObj->add_component<engine::Camera>();
+        m_battleCamera = camObj;
+    }
+    auto* camera = camObj->get<engine::Camera>();
+    const engine::Vec2 screen = engine::RectLayout::screen_size();
+    const engine::Rect r = engine::RectLayout::screen_rect(*view);
+    if (screen.x <= 0.0f || screen.y <= 0.0f || r.width() <= 0.0f)
+        return;
+    camera->set_viewport({r.x0 / screen.x, r.y0 / screen.y, r.x1 / screen.x, r.y1 / screen.y});
+    // The view is the reference width wide in map pixels.
+    const float viewWidth = engine::RectLayout::kReferenceWidth;
+    const float halfHeight = viewWidth * r.height() / r.width() * 0.5f;
+    camera->set_orthographic_size(halfHeight);
+    const ZUMapBounds b = map->GetMinMaxMap();
+    const Vector2 start = m_pathC->GetPosFirstPos(1);
+    float x = start.x + viewWidth * 0.5f - 120.0f;
+    x = std::clamp(x, b.minX + viewWidth * 0.5f, std::max(b.minX + viewWidth * 0.5f, b.maxX - viewWidth * 0.5f));
+    camObj->set_world_position({x, start.y, -500.0f});
 }
