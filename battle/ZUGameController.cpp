@@ -7,6 +7,7 @@
 
 #include "battle/PathController.h"
 #include "battle/ZUBattleSettings.h"
+#include "battle/debug/DeveloperPanel.h"
 #include "battle/ZUFloorController.h"
 #include "battle/ZUPoolController.h"
 #include "battle/ZUPortal.h"
@@ -209,6 +210,9 @@ bool ZUGameController::Init()
     m_isInited = true;
     isBeforeDungeonFail = false;
     RegisterBadges();
+    if (settings.developerTools)
+        if (engine::GameObject* view = engine::find_path("IdleGameUI/MainScreen/BattleView"))
+            DeveloperPanel::Build(*view);
     engine::app().audio().pause_all(engine::app().prefs().get_int(PREF_SOUND_MUTE, 0) != 0);
     m_isIniting = false;
     SAVELOAD_100::AddSaveProvider(engine::Ref<ZUSaveProvider>(this));

@@ -58,6 +58,9 @@ struct StartOptions {
     // The deck's strength and the time since the last save (< 0: none).
     int strong = 0;
     double awaySeconds = -1.0;
+    // A main screen's battle view, and the developer tools on it.
+    bool withBattleView = false;
+    bool developerTools = false;
 };
 
 class GameControllerFixture : public ::testing::Test {
@@ -78,11 +81,14 @@ protected:
         for (const char* path : {ZUGameController::EFFECT_PATH, ZUGameController::ABILITY_PATH})
             res.add(path, [path](engine::GameObject* parent) { return &engine::create_object(path, parent); });
         h->app().service<ZUBattleSettings>().seed = 1234;
+        h->app().service<ZUBattleSettings>().developerTools = options.developerTools;
         journal = std::make_shared<std::vector<std::string>>();
         h->build([this, options] {
             ZULocalUser::Instance().SetCurrentFloor(options.stage);
             engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);
             engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
+            if (options.withBattleView)
+                engine::create_object("BattleView", &engine::create_object("MainScreen", &ui)).rect().stretch();
             engine::GameObject& gc = engine::create_object("ZUGameController");
             gc.add_component<engine::AudioSource>();
             gc.add_component<ZUGameController>();
