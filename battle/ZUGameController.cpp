@@ -481,6 +481,11 @@ void ZUGameController::Stop_Timer(const engine::Ref<engine::GameObject>& target,
         timers->Stop_Timer(target, func, obj);
 }
 
+void ZUGameController::Start_Timer(engine::GameObject* target, const std::string& func, float dur)
+{
+    Start_Timer(engine::Ref<engine::GameObject>(target), func, dur, false);
+}
+
 void ZUGameController::Stop_TimerAll()
 {
     if (ZUTimerController* timers = m_timerC.get())

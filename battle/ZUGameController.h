@@ -58,10 +58,16 @@
 #include "state/ZUMinionData.h"
 #include "state/ZUSaveProvider.h"
 #include "state/ZUTimerController.h"
+#include "weapons/IWeaponHost.h"
+#include "weapons/ZUAbility.h"
+#include "weapons/ZUEffect.h"
 
 class IMinion;
 
-class ZUGameController : public engine::Component, public IActorHost, public ZUSaveProvider {
+class ZUGameController : public engine::Component,
+                         public IActorHost,
+                         public IWeaponHost,
+                         public ZUSaveProvider {
 public:
     enum class TYPE_INGAME : int { STAGE = 0, DUNGEON = 1, PVP = 2 };
 
@@ -73,8 +79,6 @@ public:
     static constexpr int RECALL_INTERVAL_REBORN = 18;
     static constexpr float TRASH_SERVANT_DELAY = 1.0f;
     static constexpr float PROVOKE_REACH_SQUARED = 122500.0f;
-    static constexpr const char* EFFECT_PATH = "ability/effect";
-    static constexpr const char* ABILITY_PATH = "ability/Ability";
     static constexpr const char* MINION_PATH_FORMAT = "minions/minion_";
 
     // ---- Singleton ---------------------------------------------------------
@@ -139,16 +143,18 @@ public:
                      bool isRepeat, const engine::Value& obj = {});
     void Stop_Timer(const engine::Ref<engine::GameObject>& target, const std::string& func,
                     const engine::Value& obj = {});
+    void Start_Timer(engine::GameObject* target, const std::string& func, float dur) override;
     void Stop_TimerAll();
     void Stop_TimerAll(engine::GameObject* target) override;
 
     // ---- Sides and lists --------------------------------------------------------
     bool IsEnemy(const ZUBase* caller, const ZUBase* other) const override;
-    bool IsHero(const ZUBaseActor* test) const;
+    bool IsHero(const ZUBase* test) const override;
     // Live actors in join order (both leaders, towers, minions); and the
     // minions of both sides. Do not keep them across a rebuild.
     std::vector<ZUBaseActor*> Get_AllAliveActors() const;
-    std::vector<ZUBaseActor*> Get_AllAliveMinions() const;
+    std::vector<ZUBaseActor*> Get_AllAliveMinions() override;
+    engine::GameObject* GetAllObjectsRoot() override { return m_allObjects.get(); }
     void AddActor_fromAllAliveActors(ZUBaseActor* ba);
     void Add_Minion_AllAliveMinions(ZUBaseActor* minion);
     void RemoveActor_fromAllAliveActors(ZUBaseActor* ba);
@@ -176,6 +182,7 @@ public:
 
     // ---- Targeting (target is null unless the result is true) ----------------
     bool DetectRandomEnemy(ZUBaseActor* caller, bool isInDetectArea, ZUBaseActor*& target);
+    ZUBaseActor* DetectRandomEnemy(ZUBaseActor* caller, bool isInDetectArea) override;
     ZUBaseActor* DetectEnemyMinion(ZUBaseActor* caller) override;
     bool DetectEnemyMinion(ZUBaseActor* caller, ZUBaseActor*& target);
     bool DetectClosestEnemy(ZUBaseActor* caller, ZUBaseActor*& target,
@@ -194,7 +201,7 @@ public:
     bool Get_Best_Enemy(ZUBaseActor* caller, ZUBaseActor*& target);
 
     // ---- Attacks ------------------------------------------------------------------
-    void Attack_Direct(ZUBaseActor* attacker, ZUBaseActor* target, int atkF, int atkJ, bool isMagic);
+    void Attack_Direct(ZUBaseActor* attacker, ZUBaseActor* target, int atkF, int atkJ, bool isMagic) override;
     void Attack_Broad(ZUBaseActor* attacker, int atkF, int atkJ, bool isMagic, bool isOnlyEnemy);
     void Attack_Broad_object(ZUBaseActor* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos, float radius,
                              bool isOnlyEnemy, bool isExceptPortal);
@@ -205,20 +212,18 @@ public:
     void CheckRewardKillEnemy(ZUBaseActor* actor) override;
     void ReserveReborn(ZUBaseActor* minion);
 
-    // ---- Effect and ability pools (objects of "ability/effect" and
-    // "ability/Ability"; none while a rebuild is under way) ----------------------
+    // ---- Effect and ability pools (none while a rebuild is under way; a
+    // second return of one object is ignored) -------------------------------
     void LoadEffect(int num);
-    engine::GameObject* ReuseEffect();
-    void TrashEffect(engine::GameObject* effect);
+    ZUEffect* ReuseEffect() override;
+    void TrashEffect(ZUEffect* effect) override;
     void LoadBTAbility(int num);
-    engine::GameObject* ReuseAbility();
-    void TrashAbility(engine::GameObject* ability);
-    int GetAbilityId() { return ++m_idForAbility; }
+    ZUAbility* ReuseAbility() override;
+    void TrashAbility(ZUAbility* ability) override;
+    int GetAbilityId() override { return ++m_idForAbility; }
     size_t GetEffectPoolCount() const { return m_effectPool.size(); }
     size_t GetAbilityPoolCount() const { return m_abilityPool.size(); }
 
-    // The event log of the battle running now (cleared at each build), and
-    // the hashes of the logs of the battles before it, oldest first.
     ZUBattleLog* GetBattleLog() override { return &m_battleLog; }
     ZUBattleLog& BattleLog() { return m_battleLog; }
     const std::vector<uint64_t>& GetPastBattleHashes() const { return m_pastBattleHashes; }
@@ -232,6 +237,7 @@ protected:
     void update() override;
 
 private:
+    std::vector<ZUBaseActor*> AliveMinions() const;
     template <class Link, class Recorder>
     void FindLink(engine::Ref<Link>& link, Recorder& fallback, const char* name);
     bool MakeOwnPieces();
@@ -263,8 +269,8 @@ private:
     std::vector<engine::Ref<ZUBaseActor>> m_allAliveMinions;
     std::map<int, std::vector<engine::Ref<engine::GameObject>>> m_servantPool;
     engine::Ref<engine::GameObject> m_allObjects;
-    std::vector<engine::Ref<engine::GameObject>> m_effectPool;
-    std::vector<engine::Ref<engine::GameObject>> m_abilityPool;
+    std::vector<engine::Ref<ZUEffect>> m_effectPool;
+    std::vector<engine::Ref<ZUAbility>> m_abilityPool;
     int m_idForAbility = 0;
     engine::Ref<ZUBaseActor> m_hero;
     engine::Ref<ZUBaseActor> m_enemyHero;

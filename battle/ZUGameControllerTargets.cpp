@@ -16,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/Random.h"
 #include "state/ZULocalUser.h"
+#include "weapons/ZUWeaponTemplates.h"
 
 namespace {
 
@@ -59,13 +60,14 @@ bool ZUGameController::IsEnemy(const ZUBase* caller, const ZUBase* other) const
     return ZUAllyController::IsEnemy(caller, other);
 }
 
-bool ZUGameController::IsHero(const ZUBaseActor* test) const
+bool ZUGameController::IsHero(const ZUBase* test) const
 {
     return test && (test == m_hero.get() || test == m_enemyHero.get());
 }
 
 std::vector<ZUBaseActor*> ZUGameController::Get_AllAliveActors() const { return Live(m_allAlive_Actors); }
-std::vector<ZUBaseActor*> ZUGameController::Get_AllAliveMinions() const { return Live(m_allAliveMinions); }
+std::vector<ZUBaseActor*> ZUGameController::Get_AllAliveMinions() { return Live(m_allAliveMinions); }
+std::vector<ZUBaseActor*> ZUGameController::AliveMinions() const { return Live(m_allAliveMinions); }
 
 void ZUGameController::AddActor_fromAllAliveActors(ZUBaseActor* ba)
 {
@@ -216,7 +218,7 @@ Vector2 ZUGameController::GetCameraPos() const
     if (count == 0)
         return {};
     int best = 0;
-    for (ZUBaseActor* actor : Get_AllAliveMinions())
+    for (ZUBaseActor* actor : AliveMinions())
         if (actor->IsAlliance())
             if (IMinion* minion = AsMinion(actor))
                 best = std::max(best, std::clamp(minion->GetLastPointIndex(), 0, count - 1));
@@ -230,7 +232,7 @@ bool ZUGameController::GetLastPos_EnemyMinion(ZUBaseActor* attacker, Vector2& po
     int low = std::numeric_limits<int>::max();
     int high = 0;
     ZUBaseActor* chosen = nullptr;
-    for (ZUBaseActor* actor : Get_AllAliveMinions()) {
+    for (ZUBaseActor* actor : AliveMinions()) {
         if (!IsEnemy(attacker, actor))
             continue;
         IMinion* minion = AsMinion(actor);
@@ -268,6 +270,13 @@ bool ZUGameController::DetectRandomEnemy(ZUBaseActor* caller, bool isInDetectAre
         }
     }
     return false;
+}
+
+ZUBaseActor* ZUGameController::DetectRandomEnemy(ZUBaseActor* caller, bool isInDetectArea)
+{
+    ZUBaseActor* target = nullptr;
+    DetectRandomEnemy(caller, isInDetectArea, target);
+    return target;
 }
 
 ZUBaseActor* ZUGameController::DetectEnemyMinion(ZUBaseActor* caller)
@@ -573,16 +582,21 @@ void ZUGameController::ReserveReborn(ZUBaseActor* minion)
 
 void ZUGameController::LoadEffect(int /*num*/)
 {
-    if (!engine::app().resources().has(EFFECT_PATH))
-        return;
-    for (int i = 0; i < NUM_EFFECTS; ++i)
-        if (engine::GameObject* obj = engine::app().resources().instantiate(EFFECT_PATH, m_allObjects.get())) {
-            obj->set_active(false);
-            m_effectPool.emplace_back(obj);
+    for (int i = 0; i < NUM_EFFECTS; ++i) {
+        engine::GameObject* obj = engine::app().resources().instantiate(ZUWeaponTemplates::EFFECT_PATH, m_allObjects.get());
+        ZUEffect* effect = obj ? obj->get<ZUEffect>() : nullptr;
+        if (!effect) {
+            if (obj)
+                engine::destroy(obj);
+            return;
         }
+        obj->set_active(false);
+        effect->InitInfo();
+        m_effectPool.emplace_back(effect);
+    }
 }
 
-engine::GameObject* ZUGameController::ReuseEffect()
+ZUEffect* ZUGameController::ReuseEffect()
 {
     if (m_isResetingForNewIngame)
         return nullptr;
@@ -594,32 +608,38 @@ engine::GameObject* ZUGameController::ReuseEffect()
         if (m_effectPool.empty())
             return nullptr;
     }
-    engine::GameObject* obj = m_effectPool.back().get();
+    ZUEffect* effect = m_effectPool.back().get();
     m_effectPool.pop_back();
-    obj->set_active(true);
-    return obj;
+    effect->game_object().set_active(true);
+    return effect;
 }
 
-void ZUGameController::TrashEffect(engine::GameObject* effect)
+void ZUGameController::TrashEffect(ZUEffect* effect)
 {
-    if (!effect)
+    // An effect already back (inactive) is not pooled twice, or two users
+    // would later get the same object.
+    if (!effect || !effect->game_object().active_self())
         return;
-    effect->set_active(false);
+    effect->game_object().set_active(false);
     m_effectPool.emplace_back(effect);
 }
 
 void ZUGameController::LoadBTAbility(int num)
 {
-    if (!engine::app().resources().has(ABILITY_PATH))
-        return;
-    for (int i = 0; i < num; ++i)
-        if (engine::GameObject* obj = engine::app().resources().instantiate(ABILITY_PATH, m_allObjects.get())) {
-            obj->set_active(false);
-            m_abilityPool.emplace_back(obj);
+    for (int i = 0; i < num; ++i) {
+        engine::GameObject* obj = engine::app().resources().instantiate(ZUWeaponTemplates::ABILITY_PATH, m_allObjects.get());
+        ZUAbility* ability = obj ? obj->get<ZUAbility>() : nullptr;
+        if (!ability) {
+            if (obj)
+                engine::destroy(obj);
+            return;
         }
+        obj->set_active(false);
+        m_abilityPool.emplace_back(ability);
+    }
 }
 
-engine::GameObject* ZUGameController::ReuseAbility()
+ZUAbility* ZUGameController::ReuseAbility()
 {
     if (m_isResetingForNewIngame)
         return nullptr;
@@ -631,16 +651,16 @@ engine::GameObject* ZUGameController::ReuseAbility()
         if (m_abilityPool.empty())
             return nullptr;
     }
-    engine::GameObject* obj = m_abilityPool.back().get();
+    ZUAbility* ability = m_abilityPool.back().get();
     m_abilityPool.pop_back();
-    obj->set_active(true);
-    return obj;
+    ability->game_object().set_active(true);
+    return ability;
 }
 
-void ZUGameController::TrashAbility(engine::GameObject* ability)
+void ZUGameController::TrashAbility(ZUAbility* ability)
 {
-    if (!ability)
+    if (!ability || !ability->game_object().active_self())
         return;
-    ability->set_active(false);
+    ability->game_object().set_active(false);
     m_abilityPool.emplace_back(ability);
 }

@@ -27,6 +27,7 @@
 #include "shell/main/LinkRecorderComponent.h"
 #include "state/ZULocalUser.h"
 #include "tests/battle/TestMinion.h"
+#include "weapons/ZUWeaponTemplates.h"
 
 namespace battle_test {
 
@@ -78,8 +79,7 @@ protected:
             ZUMap::RegisterTemplate(res, std::string(name));
         TestMinion::RegisterTemplate(res, 0);
         TestMinion::RegisterTemplate(res, 1);
-        for (const char* path : {ZUGameController::EFFECT_PATH, ZUGameController::ABILITY_PATH})
-            res.add(path, [path](engine::GameObject* parent) { return &engine::create_object(path, parent); });
+        ZUWeaponTemplates::Register(res);
         h->app().service<ZUBattleSettings>().seed = 1234;
         h->app().service<ZUBattleSettings>().developerTools = options.developerTools;
         journal = std::make_shared<std::vector<std::string>>();

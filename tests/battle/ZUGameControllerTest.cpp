@@ -316,3 +316,35 @@ TEST_F(ZUGameControllerTest, SkippingStagesStopsTheBattleAndNeverGoesBelowOne)
 
 } // namespace
 } // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(ZUGameControllerTest, EffectsAndAbilitiesComeBackToTheirPoolsOnce)
+{
+    Start();
+    ZUEffect* effect = GC().ReuseEffect();
+    ZUAbility* ability = GC().ReuseAbility();
+    ASSERT_TRUE(effect && ability);
+    EXPECT_TRUE(effect->game_object().active_self());
+    const size_t effects = GC().GetEffectPoolCount();
+    const size_t abilities = GC().GetAbilityPoolCount();
+    GC().TrashEffect(effect);
+    GC().TrashEffect(effect);
+    GC().TrashAbility(ability);
+    GC().TrashAbility(ability);
+    EXPECT_EQ(GC().GetEffectPoolCount(), effects + 1);
+    EXPECT_EQ(GC().GetAbilityPoolCount(), abilities + 1);
+    EXPECT_FALSE(effect->game_object().active_self());
+
+    // An empty pool is refilled on demand: 48 effects, 3 abilities.
+    std::vector<ZUAbility*> out;
+    while (GC().GetAbilityPoolCount() > 0)
+        out.push_back(GC().ReuseAbility());
+    ASSERT_NE(GC().ReuseAbility(), nullptr);
+    EXPECT_EQ(GC().GetAbilityPoolCount(), size_t(ZUGameController::MORE_ABILITIES - 1));
+    EXPECT_EQ(GC().GetAllObjectsRoot(), GC().GetBattleRoot());
+}
+
+} // namespace
+} // namespace battle_test
