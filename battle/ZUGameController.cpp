@@ -23,6 +23,8 @@
 #include "engine/Time.h"
 #include "engine/Random.h"
 #include "engine/Task.h"
+#include "server/KWAnalytics.h"
+#include "server/ZUAdSettings.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/VALUE_CHANGE_CATEGORY.h"
 #include "shell/ZUValueChangeDetector.h"
@@ -177,8 +179,10 @@ bool ZUGameController::Init()
         api->CallStartStart();
     else
         spdlog::warn("ZUGameController: no cloud-function client; the start request was not sent");
-    // 2. No rewarded-video service on this platform; its mode is a setting.
-    spdlog::info("ZUGameController: rewarded videos unsupported here (test mode setting: {})", settings.adTestMode);
+    // 2. The rewarded-video stand-in needs no start; its test mode is a
+    // setting (ZUAdSettings), off unless a deployment asks for it.
+    if (ZUAdSettings::Current().rewardedVideoTestMode)
+        spdlog::info("ZUGameController: rewarded videos in test mode");
     // 4. 5. 6.
     engine::app().application().set_keep_awake(true);
     engine::rng().Seed(settings.seed ? *settings.seed
@@ -429,7 +433,9 @@ void ZUGameController::Rebirth()
     user.ClearGold();
     user.AddToken(TOKEN::GOLD, ZUDouble(REBIRTH_GOLD));
     const int lastMaxStage = user.GetLastMaxStage();
-    spdlog::info("ZUGameController: rebirth recorded at stage {}", lastMaxStage);
+    KWAnalytics* analytics = KWAnalytics::Instance();
+    if (analytics)
+        analytics->EventRevive();
 
     const int stage = user.GetCurrentFloor();
     const int level = std::max(0, stage / 50);
@@ -446,7 +452,8 @@ void ZUGameController::Rebirth()
     if (nextBuff < data.GetQuestsNum() && stage >= data.GetQuestInfo(nextBuff).BuffOenCondition())
         user.SetLevel_QuestBuff(nextBuff);
     user.SetArchievement_totalRebirth(user.GetArchievement_totalRebirth() + 1);
-    spdlog::info("ZUGameController: Rebirth stage {} totalnum {}", stage, user.GetArchievement_totalRebirth());
+    if (analytics)
+        analytics->CustomEvent("Rebirth", {{"stage", stage}, {"totalnum", user.GetArchievement_totalRebirth()}});
     Quests().ReloadData();
 
     const int jump = std::min(Deck().GetBuffMinion()._buffStageJump, MAX_STAGE_JUMP_BUFF);

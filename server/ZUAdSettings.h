@@ -9,6 +9,9 @@ struct ZUAdSettings {
     std::string interstitialUnitId = "INSERT_ANDROID_INTERSTITIAL_AD_UNIT_ID_HERE";
     // The rewarded-video service's game identifier.
     std::string rewardedVideoGameId = "0000000";
+    // The rewarded-video service's test mode: a setting, never on by itself
+    // in a player's build.
+    bool rewardedVideoTestMode = false;
 
     static void Set(ZUAdSettings settings);
     static const ZUAdSettings& Current();
