@@ -115,13 +115,15 @@ void ZUFloorController::GoNextFloor()
     ZULocalUser& user = ZULocalUser::Instance();
     int stage = user.GetCurrentFloor();
     const int bought = user.GetNumBuyShopItem(SHOP_ITEM_STAGE_SKIP);
-    const BuffMinion buff = _links.deck ? _links.deck->GetBuffMinion() : BuffMinion{};
+    IDeckLink* deck = _links.deck ? _links.deck() : nullptr;
+    IShopLink* shop = _links.shop ? _links.shop() : nullptr;
+    const BuffMinion buff = deck ? deck->GetBuffMinion() : BuffMinion{};
     if (engine::rng().range_int(0, 100) < 2 * bought + std::min(buff._buffStageSkip, MAX_BUFF_CHANCE)) {
         _isStageSkip = true;
         ++stage;
-    } else if (!_isStageSkip && !(_links.shop && _links.shop->IsSpeed5State())) {
-        if (engine::rng().range_int(0, 100) < std::min(buff._buffSpeed5, MAX_BUFF_CHANCE) && _links.shop)
-            _links.shop->ProvideSpeed5(FREE_SPEED5_SECONDS);
+    } else if (!_isStageSkip && !(shop && shop->IsSpeed5State())) {
+        if (engine::rng().range_int(0, 100) < std::min(buff._buffSpeed5, MAX_BUFF_CHANCE) && shop)
+            shop->ProvideSpeed5(FREE_SPEED5_SECONDS);
     }
     ++stage;
     user.SetCurrentFloor(stage);

@@ -43,8 +43,8 @@ public:
     // What the counter asks of its battle: the buffs and the shop, and
     // whether the battle runs in STAGE mode (the close event fires only then).
     struct Links {
-        IDeckLink* deck = nullptr;
-        IShopLink* shop = nullptr;
+        std::function<IDeckLink*()> deck;
+        std::function<IShopLink*()> shop;
         std::function<bool()> isStageMode;
     };
 

@@ -150,7 +150,8 @@ void ZUGameController::InitNeighbours()
     FindLink(m_questC, m_noQuest, "quest controller (IQuestLink)");
     FindLink(m_myDeckC, m_noDeck, "deck controller (IDeckLink)");
     ZUFloorController& floor = *m_floorC.get();
-    floor.Init({&Deck(), &Shop(), [this] { return m_typeIngame == TYPE_INGAME::STAGE; }});
+    floor.Init({[this] { return &Deck(); }, [this] { return &Shop(); },
+                [this] { return m_typeIngame == TYPE_INGAME::STAGE; }});
     floor.onCurtainClose.push_back([self = engine::Ref<ZUGameController>(this)] {
         if (ZUGameController* gc = self.get())
             gc->LoadFloor();
@@ -162,9 +163,6 @@ void ZUGameController::InitNeighbours()
     FindLink(m_boxC, m_noBox, "treasure-box controller (IBoxLink)");
     FindLink(m_tutoC, m_noTutorial, "tutorial controller (ITutorialLink)");
     FindLink(m_dailyQuestC, m_noDailyQuest, "daily-quest controller (IDailyQuestLink)");
-    // The stage counter holds the links it was given; hand it the real ones
-    // found after it.
-    floor.Init({&Deck(), &Shop(), [this] { return m_typeIngame == TYPE_INGAME::STAGE; }});
 }
 
 bool ZUGameController::Init()
@@ -396,8 +394,12 @@ void ZUGameController::PrepareForPVP()
 
 void ZUGameController::StartResetForNewIngame()
 {
+    // One rebuild at a time: a second start in the same frame (a curtain
+    // close and a dungeon start) would otherwise build two battles.
+    if (m_resetTask)
+        stop_task(m_resetTask);
     m_isResetingForNewIngame = true;
-    start_task(ResetForNewIngame());
+    m_resetTask = start_task(ResetForNewIngame());
 }
 
 void ZUGameController::CleanIngame()
@@ -408,6 +410,8 @@ void ZUGameController::CleanIngame()
     if (engine::GameObject* root = m_allObjects.get())
         engine::destroy(root);
     m_allObjects = &engine::create_object("BattleRoot");
+    m_hero = nullptr;
+    m_enemyHero = nullptr;
     m_servantPool.clear();
     m_allAlive_Actors.clear();
     m_allAliveMinions.clear();
@@ -416,6 +420,7 @@ void ZUGameController::CleanIngame()
 engine::Task ZUGameController::ResetForNewIngame()
 {
     co_await engine::next_frame();
+    m_resetTask = {};
     m_isResetingForNewIngame = false;
     Stop_TimerAll();
     Reset();

@@ -316,5 +316,6 @@ private:
     bool m_isResetingForNewIngame = false;
     bool m_isFlipBoss = false;
     engine::TaskHandle m_delayGoCurrentFloor;
+    engine::TaskHandle m_resetTask;
     ZUBattleLog m_battleLog;
 };

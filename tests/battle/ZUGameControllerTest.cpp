@@ -260,6 +260,18 @@ TEST_F(ZUGameControllerTest, AStageSkipHoldsTheClosedCurtainThreeSecondsMore)
     EXPECT_TRUE(GC().IsFighting()) << "rebuilt after the panel";
 }
 
+TEST_F(ZUGameControllerTest, TwoRebuildsAskedInOneFrameBuildOneBattle)
+{
+    Start({.stage = 5});
+    GC().LoadFloor();
+    GC().PrepareForPVP();
+    Frames(2);
+    EXPECT_TRUE(GC().IsFighting());
+    EXPECT_EQ(GC().GetTypeIngame(), TYPE::PVP);
+    EXPECT_EQ(GC().Get_AllAliveActors().size(), 2u) << "one pair of portals";
+    EXPECT_EQ(n.magic->log.Count("ClearMagics"), 2u) << "the first battle and the PVP one";
+}
+
 TEST_F(ZUGameControllerTest, TheCloseEventWaitsForStageMode)
 {
     Start({.stage = 5});
