@@ -152,7 +152,7 @@ public:
     bool IsHero(const ZUBase* test) const override;
     // Live actors in join order (both leaders, towers, minions); and the
     // minions of both sides. Do not keep them across a rebuild.
-    std::vector<ZUBaseActor*> Get_AllAliveActors() const;
+    std::vector<ZUBaseActor*> Get_AllAliveActors() override;
     std::vector<ZUBaseActor*> Get_AllAliveMinions() override;
     engine::GameObject* GetAllObjectsRoot() override { return m_allObjects.get(); }
     void AddActor_fromAllAliveActors(ZUBaseActor* ba);
@@ -198,13 +198,14 @@ public:
                                ZUBaseActor* exclusiveActor2 = nullptr);
     bool DetectDamagedAlliance(ZUBaseActor* caller, ZUBaseActor*& target);
     bool DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea, ZUBaseActor*& target);
+    ZUBaseActor* DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea) override;
     bool Get_Best_Enemy(ZUBaseActor* caller, ZUBaseActor*& target);
 
     // ---- Attacks ------------------------------------------------------------------
     void Attack_Direct(ZUBaseActor* attacker, ZUBaseActor* target, int atkF, int atkJ, bool isMagic) override;
     void Attack_Broad(ZUBaseActor* attacker, int atkF, int atkJ, bool isMagic, bool isOnlyEnemy);
-    void Attack_Broad_object(ZUBaseActor* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos, float radius,
-                             bool isOnlyEnemy, bool isExceptPortal);
+    void Attack_Broad_object(const ZUBase* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos, float radius,
+                             bool isOnlyEnemy, bool isExceptPortal) override;
 
     // ---- Death, reuse, rewards ----------------------------------------------------
     void TrashServant(int index, ZUBaseActor* actor, float trashDuration) override;
@@ -238,6 +239,7 @@ protected:
 
 private:
     std::vector<ZUBaseActor*> AliveMinions() const;
+    std::vector<ZUBaseActor*> AliveActors() const;
     template <class Link, class Recorder>
     void FindLink(engine::Ref<Link>& link, Recorder& fallback, const char* name);
     bool MakeOwnPieces();

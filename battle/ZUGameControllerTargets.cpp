@@ -65,7 +65,8 @@ bool ZUGameController::IsHero(const ZUBase* test) const
     return test && (test == m_hero.get() || test == m_enemyHero.get());
 }
 
-std::vector<ZUBaseActor*> ZUGameController::Get_AllAliveActors() const { return Live(m_allAlive_Actors); }
+std::vector<ZUBaseActor*> ZUGameController::Get_AllAliveActors() { return Live(m_allAlive_Actors); }
+std::vector<ZUBaseActor*> ZUGameController::AliveActors() const { return Live(m_allAlive_Actors); }
 std::vector<ZUBaseActor*> ZUGameController::Get_AllAliveMinions() { return Live(m_allAliveMinions); }
 std::vector<ZUBaseActor*> ZUGameController::AliveMinions() const { return Live(m_allAliveMinions); }
 
@@ -276,6 +277,13 @@ ZUBaseActor* ZUGameController::DetectRandomEnemy(ZUBaseActor* caller, bool isInD
 {
     ZUBaseActor* target = nullptr;
     DetectRandomEnemy(caller, isInDetectArea, target);
+    return target;
+}
+
+ZUBaseActor* ZUGameController::DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea)
+{
+    ZUBaseActor* target = nullptr;
+    DetectRandomAlliance(caller, isInDetectArea, target);
     return target;
 }
 
@@ -516,7 +524,7 @@ void ZUGameController::Attack_Broad(ZUBaseActor* attacker, int atkF, int atkJ, b
             a->ApplyDamage(attacker, atkF, atkJ, isMagic);
 }
 
-void ZUGameController::Attack_Broad_object(ZUBaseActor* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos,
+void ZUGameController::Attack_Broad_object(const ZUBase* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos,
                                            float radius, bool isOnlyEnemy, bool isExceptPortal)
 {
     for (ZUBaseActor* a : Get_AllAliveActors()) {
