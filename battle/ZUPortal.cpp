@@ -78,12 +78,12 @@ void ZUPortal::ResetInfo(Defs::ZUALLY_TYPE ally, int lev, Vector2 posSpawn)
     m_targetDetected.Reset();
     m_hubo_target.Reset();
     m_target.Reset();
-    SpecMinion spec = Formula::GetPortalSpec(lev);
-    m_hp = spec.hpNum;
-    m_currentHp = spec.hpNum;
-    m_atkPhysic = spec.atkNum;
-    m_defPhysic = spec.defPhysicNum;
-    m_defMagic = spec.defMagicNum;
+    SpecMinion stats = Formula::GetPortalSpec(lev);
+    m_hp = stats.hpNum;
+    m_currentHp = stats.hpNum;
+    m_atkPhysic = stats.atkNum;
+    m_defPhysic = stats.defPhysicNum;
+    m_defMagic = stats.defMagicNum;
     // The bar's colour follows the side (the base reset colours it).
     ZUBaseActor::ResetInfo();
 }
