@@ -12,6 +12,19 @@
 #include "weapons/ZUArrowPoison.h"
 #include "weapons/ZUArrowStun.h"
 #include "weapons/ZUArrowUnicon7.h"
+#include "weapons/ZUBolt.h"
+#include "weapons/ZUBoltPoison.h"
+#include "weapons/ZUBomb.h"
+#include "weapons/ZUBombPumpkin.h"
+#include "weapons/ZUBombman.h"
+#include "weapons/ZUFireball.h"
+#include "weapons/ZUHealBolt.h"
+#include "weapons/ZUMeteo.h"
+#include "weapons/ZUMeteoStun.h"
+#include "engine/Objects.h"
+#include "engine/AudioSource.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SpriteRenderer.h"
 
 namespace {
 
@@ -33,6 +46,39 @@ constexpr std::array<Field, 5> ARROW_STUN_FIELDS = {{
     {"m_timeStun", FieldType::NUMBER},
 }};
 constexpr std::span<const Field> NO_FIELDS{};
+constexpr std::array<Field, 3> BOLT_FIELDS = {{
+    {"m_speed", FieldType::NUMBER},
+    {"m_delayBolt", FieldType::NUMBER},
+    {"m_fixRotate", FieldType::BOOL},
+}};
+constexpr std::array<Field, 4> BOMB_FIELDS = {{
+    {"m_isRolling", FieldType::BOOL},
+    {"m_decalGround", FieldType::TEXT},
+    {"m_radius_multiDamage", FieldType::NUMBER},
+    {"_hitGO", FieldType::TEXT},
+}};
+constexpr std::array<Field, 3> BOMB_PUMPKIN_FIELDS = {{
+    {"m_isRolling", FieldType::BOOL},
+    {"m_radius_multiDamage", FieldType::NUMBER},
+    {"_hitGO", FieldType::TEXT},
+}};
+constexpr std::array<Field, 2> BOMBMAN_FIELDS = {{
+    {"m_scale", FieldType::NUMBER},
+    {"m_radius_multiDamage", FieldType::NUMBER},
+}};
+constexpr std::array<Field, 3> FIREBALL_FIELDS = {{
+    {"m_isRolling", FieldType::BOOL},
+    {"m_decalGround", FieldType::TEXT},
+    {"m_radius_multiDamage", FieldType::NUMBER},
+}};
+constexpr std::array<Field, 4> METEO_FIELDS = {{
+    {"m_speed", FieldType::NUMBER},
+    {"m_fixRotate", FieldType::BOOL},
+    {"m_radius_multiDamage", FieldType::NUMBER},
+    {"m_hitGO", FieldType::TEXT},
+}};
+
+float Number(const Json& f, const char* name) { return static_cast<float>(engine::json::get_double(f, name)); }
 
 void ReadArrow(ZUArrow& arrow, const Json& f)
 {
@@ -58,25 +104,95 @@ ZUWeapon* MakeArrowStun(engine::GameObject& go, const Json& f)
 }
 
 template <class T>
+ZUWeapon* MakeBolt(engine::GameObject& go, const Json& f)
+{
+    go.add_component<engine::Animator>();
+    T& bolt = go.add_component<T>();
+    bolt.SetSpeed(Number(f, "m_speed"));
+    bolt.SetDelayBolt(Number(f, "m_delayBolt"));
+    bolt.SetFixRotate(engine::json::get_bool(f, "m_fixRotate"));
+    return &bolt;
+}
+
+template <class T>
+ZUWeapon* MakeBomb(engine::GameObject& go, const Json& f)
+{
+    T& bomb = go.add_component<T>();
+    bomb.SetRolling(engine::json::get_bool(f, "m_isRolling"));
+    bomb.SetDecalGround(engine::json::get_text(f, "m_decalGround"));
+    bomb.SetRadius(Number(f, "m_radius_multiDamage"));
+    bomb.SetHitGO(engine::json::get_text(f, "_hitGO"));
+    return &bomb;
+}
+
+ZUWeapon* MakeBombman(engine::GameObject& go, const Json& f)
+{
+    auto& bomb = go.add_component<ZUBombman>();
+    bomb.SetScale(Number(f, "m_scale"));
+    bomb.SetRadius(Number(f, "m_radius_multiDamage"));
+    return &bomb;
+}
+
+// The picture and sound move to the child that flies; the weapon's own
+// object stays at the origin and draws nothing.
+ZUWeapon* MakeFireball(engine::GameObject& go, const Json& f)
+{
+    auto& child = engine::create_object("fireball", &go);
+    auto& sprite = child.add_component<engine::SpriteRenderer>();
+    auto& audio = child.add_component<engine::AudioSource>();
+    child.add_component<engine::Animator>();
+    if (auto* own = go.get<engine::SpriteRenderer>()) {
+        sprite.set_sprite(own->sprite());
+        own->set_sprite("");
+    }
+    if (auto* own = go.get<engine::AudioSource>())
+        audio.set_clip(own->clip());
+    auto& fireball = go.add_component<ZUFireball>();
+    fireball.SetFireballGO(&child);
+    fireball.SetRolling(engine::json::get_bool(f, "m_isRolling"));
+    fireball.SetDecalGround(engine::json::get_text(f, "m_decalGround"));
+    fireball.SetRadius(Number(f, "m_radius_multiDamage"));
+    return &fireball;
+}
+
+template <class T>
+ZUWeapon* MakeMeteo(engine::GameObject& go, const Json& f)
+{
+    go.add_component<engine::Animator>();
+    T& meteo = go.add_component<T>();
+    meteo.SetSpeed(Number(f, "m_speed"));
+    meteo.SetFixRotate(engine::json::get_bool(f, "m_fixRotate"));
+    meteo.SetRadius(Number(f, "m_radius_multiDamage"));
+    meteo.SetHitGO(engine::json::get_text(f, "m_hitGO"));
+    return &meteo;
+}
+
+template <class T>
 ZUWeapon* MakePlain(engine::GameObject& go, const Json&)
 {
     return &go.add_component<T>();
 }
 
-const std::array<ZUWeaponClasses::Class, 6> BUILT = {{
+const std::array<ZUWeaponClasses::Class, 15> BUILT = {{
     {"ZUArrow", ARROW_FIELDS, &MakeArrow<ZUArrow>},
     {"ZUArrowM", ARROW_FIELDS, &MakeArrow<ZUArrowM>},
     {"ZUArrowPoison", ARROW_FIELDS, &MakeArrow<ZUArrowPoison>},
     {"ZUArrowStun", ARROW_STUN_FIELDS, &MakeArrowStun},
     {"ZUArrowMulti", NO_FIELDS, &MakePlain<ZUArrowMulti>},
     {"ZUArrowUnicon7", NO_FIELDS, &MakePlain<ZUArrowUnicon7>},
+    {"ZUBolt", BOLT_FIELDS, &MakeBolt<ZUBolt>},
+    {"ZUBoltPoison", BOLT_FIELDS, &MakeBolt<ZUBoltPoison>},
+    {"ZUHealBolt", BOLT_FIELDS, &MakeBolt<ZUHealBolt>},
+    {"ZUBomb", BOMB_FIELDS, &MakeBomb<ZUBomb>},
+    {"ZUBombPumpkin", BOMB_PUMPKIN_FIELDS, &MakeBomb<ZUBombPumpkin>},
+    {"ZUBombman", BOMBMAN_FIELDS, &MakeBombman},
+    {"ZUFireball", FIREBALL_FIELDS, &MakeFireball},
+    {"ZUMeteo", METEO_FIELDS, &MakeMeteo<ZUMeteo>},
+    {"ZUMeteoStun", METEO_FIELDS, &MakeMeteo<ZUMeteoStun>},
 }};
 
 // Weapon classes whose templates exist but whose code is still to come.
-constexpr std::array<std::string_view, 36> PENDING = {
-    "ZUBolt", "ZUBoltPoison", "ZUHealBolt",
-    "ZUBomb", "ZUBombPumpkin", "ZUBombman",
-    "ZUFireball", "ZUMeteo", "ZUMeteoStun",
+constexpr std::array<std::string_view, 27> PENDING = {
     "ZUHealAll",
     "ZURay", "ZURayFreeze", "ZURayTesla",
     "ZUSpot", "ZUSpotFreeze", "ZUSpotStun", "ZUSpotPoison", "ZUSpotShieldPhysic", "ZUSpotShieldMagic",

@@ -15,6 +15,7 @@
 #include "weapons/ZUAbility.h"
 #include "weapons/ZUEffect.h"
 #include "weapons/ZUHit.h"
+#include "weapons/ZUParticle.h"
 #include "weapons/ZUWeapon.h"
 #include "weapons/ZUWeaponClasses.h"
 #include "weapons/ZUWeaponMaker.h"
@@ -88,6 +89,34 @@ void ZUWeaponTemplates::Register(engine::ResourceRegistry& registry)
         // The hit plays once and hides itself at its end.
         anim.add_state({ZUHit::TRIGGER_HIT, HIT_DURATION, false, {{HIT_DURATION, "UnActiveGO", {}}}, ""});
         go.add_component<ZUHit>();
+        return &go;
+    });
+
+    // The explosions of bombs, fireballs and meteors: shown where they land,
+    // hidden again at the end of their "hit".
+    for (const HitTemplate& t : EXPLOSIONS) {
+        registry.add(std::string(t.path), [t](engine::GameObject* parent) {
+            auto& go = engine::create_object(std::string(t.name), parent);
+            go.add_component<engine::SpriteRenderer>().set_sprite(std::string(t.path));
+            go.add_component<engine::AudioSource>().set_clip(std::string(t.clip));
+            auto& anim = go.add_component<engine::Animator>();
+            anim.add_state({ZUHit::TRIGGER_HIT, EXPLOSION_DURATION, false, {{EXPLOSION_DURATION, "UnActiveGO", {}}}, ""});
+            go.add_component<ZUHit>();
+            return &go;
+        });
+    }
+
+    registry.add(SHADOW_FIREBALL_PATH, [](engine::GameObject* parent) {
+        auto& go = engine::create_object("shadow_fireball", parent);
+        go.add_component<engine::SpriteRenderer>().set_sprite(SHADOW_FIREBALL_PATH);
+        return &go;
+    });
+
+    registry.add(PARTICLE_FIREBALL_PATH, [](engine::GameObject* parent) {
+        auto& go = engine::create_object("particle_fireball", parent);
+        go.add_component<engine::SpriteRenderer>().set_sprite(PARTICLE_FIREBALL_PATH);
+        go.add_component<engine::Animator>();
+        go.add_component<ZUParticle>().SetDuration(PARTICLE_DURATION);
         return &go;
     });
 }

@@ -8,6 +8,11 @@
 //   "ability/Ability"               an ability: ZUAbility, no visuals
 //   "hit_effect/hit_bleeding_small" the arrows' hit: ZUHit, whose "hit"
 //                                   animation ends with UnActiveGO
+//   "hit_effect/hit_cannon_4", "hit_effect/hit_bomb",
+//   "hit_effect/hit_fireball", "hit_effect/hit_meteo"
+//                                   explosions, the same way
+//   "hit_effect/shadow_fireball"    the fireball's shadow: a sprite
+//   "hit_effect/particle_fireball"  a fireball's trail particle (ZUParticle)
 //
 // A skill template naming a class that is not built yet makes nothing and
 // logs it, so its owner fires nothing.
@@ -27,6 +32,22 @@ public:
     static constexpr const char* ABILITY_PATH = "ability/Ability";
     static constexpr const char* HIT_BLEEDING_SMALL_PATH = "hit_effect/hit_bleeding_small";
     static constexpr float HIT_DURATION = 0.35f;
+    static constexpr const char* HIT_METEO_PATH = "hit_effect/hit_meteo";
+    static constexpr const char* SHADOW_FIREBALL_PATH = "hit_effect/shadow_fireball";
+    static constexpr const char* PARTICLE_FIREBALL_PATH = "hit_effect/particle_fireball";
+    static constexpr float EXPLOSION_DURATION = 0.6f;
+    static constexpr float PARTICLE_DURATION = 0.6f;
+    struct HitTemplate {
+        std::string_view path;
+        std::string_view name;
+        std::string_view clip;
+    };
+    static constexpr HitTemplate EXPLOSIONS[] = {
+        {"hit_effect/hit_cannon_4", "hit_cannon_4", "hit_cannon"},
+        {"hit_effect/hit_bomb", "hit_bomb", "hit_bomb"},
+        {"hit_effect/hit_fireball", "hit_fireball", "hit_fireball"},
+        {HIT_METEO_PATH, "hit_meteo", "hit_meteo"},
+    };
 
     static void Register(engine::ResourceRegistry& registry);
     // The data resource behind a skill index's template.

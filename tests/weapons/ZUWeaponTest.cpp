@@ -1,5 +1,6 @@
 // The weapon base: its collision test and the owner's pools by skill index.
 #include "WeaponFixture.h"
+#include "weapons/ZUWeaponClasses.h"
 
 namespace {
 
@@ -70,10 +71,18 @@ TEST_F(WeaponBaseTest, AMissingTemplateOrClassMakesNoWeapon)
 {
     EXPECT_EQ(ZUWeaponMaker::MakeWeapon(777, owner, host), nullptr);
     // A class whose code is still to come.
-    EXPECT_EQ(ZUWeaponMaker::MakeWeapon(2, owner, host), nullptr);
+    if (ZUWeaponClasses::Pending().empty())
+        return;
+    engine::json::Json pending = engine::json::Json::object();
+    pending["class"] = std::string(ZUWeaponClasses::Pending().front());
+    pending["sprite"] = "x";
+    h.app().resources().add(ZUWeaponMaker::TemplatePath(902), [pending](engine::GameObject* parent) {
+        return ZUWeaponTemplates::Build(pending, parent, "pending");
+    });
+    EXPECT_EQ(ZUWeaponMaker::MakeWeapon(902, owner, host), nullptr);
     EXPECT_TRUE(h.log_contains("not built yet"));
     ZUPoolsScript<ZUWeapon> pools;
-    EXPECT_EQ(ZUWeaponMaker::TakeWeapon(pools, 2, 2, owner, host), nullptr);
+    EXPECT_EQ(ZUWeaponMaker::TakeWeapon(pools, 902, 2, owner, host), nullptr);
 }
 
 } // namespace

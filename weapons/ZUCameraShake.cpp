@@ -1,0 +1,10 @@
+#include "weapons/ZUCameraShake.h"
+
+#include "engine/Objects.h"
+#include "engine/anim/Camera.h"
+
+void ZUCameraShake::ShakeNormal()
+{
+    if (engine::Camera* camera = engine::Camera::main())
+        engine::send(&camera->game_object(), SHAKE_NORMAL);
+}
