@@ -15,6 +15,7 @@
 #include "weapons/ZUAbility.h"
 #include "weapons/ZUEffect.h"
 #include "weapons/ZUHit.h"
+#include "weapons/ZUMageShot.h"
 #include "weapons/ZUWeapon.h"
 #include "weapons/ZUWeaponClasses.h"
 #include "weapons/ZUWeaponMaker.h"
@@ -88,6 +89,21 @@ void ZUWeaponTemplates::Register(engine::ResourceRegistry& registry)
         // The hit plays once and hides itself at its end.
         anim.add_state({ZUHit::TRIGGER_HIT, HIT_DURATION, false, {{HIT_DURATION, "UnActiveGO", {}}}, ""});
         go.add_component<ZUHit>();
+        return &go;
+    });
+
+    registry.add(ZONE_GROUND_PATH, [](engine::GameObject* parent) {
+        auto& go = engine::create_object("zone_ground", parent);
+        go.add_component<engine::SpriteRenderer>().set_sprite(ZONE_GROUND_PATH);
+        go.add_component<ZUMageShot>();
+        return &go;
+    });
+
+    registry.add(MAGE_SHOT_PATH, [](engine::GameObject* parent) {
+        auto& go = engine::create_object("mage_shot", parent);
+        go.add_component<engine::SpriteRenderer>().set_sprite(MAGE_SHOT_PATH);
+        go.add_component<engine::Animator>().add_state({ZUMageShot::TRIGGER_SHOT, ZUMageShot::SHOW_TIME, false, {}, ""});
+        go.add_component<ZUMageShot>();
         return &go;
     });
 }

@@ -8,6 +8,9 @@
 //   "ability/Ability"               an ability: ZUAbility, no visuals
 //   "hit_effect/hit_bleeding_small" the arrows' hit: ZUHit, whose "hit"
 //                                   animation ends with UnActiveGO
+//   "skill/zone_ground"             a zone's ground mark: ZUMageShot
+//   "skill/mage_shot"               a zone's or the rain's shot visual:
+//                                   ZUMageShot with a "shot" animation
 //
 // A skill template naming a class that is not built yet makes nothing and
 // logs it, so its owner fires nothing.
@@ -27,6 +30,8 @@ public:
     static constexpr const char* ABILITY_PATH = "ability/Ability";
     static constexpr const char* HIT_BLEEDING_SMALL_PATH = "hit_effect/hit_bleeding_small";
     static constexpr float HIT_DURATION = 0.35f;
+    static constexpr const char* ZONE_GROUND_PATH = "skill/zone_ground";
+    static constexpr const char* MAGE_SHOT_PATH = "skill/mage_shot";
 
     static void Register(engine::ResourceRegistry& registry);
     // The data resource behind a skill index's template.
