@@ -12,6 +12,7 @@
 #include "weapons/ZUArrowPoison.h"
 #include "weapons/ZUArrowStun.h"
 #include "weapons/ZUArrowUnicon7.h"
+#include "weapons/ZUHealAll.h"
 #include "weapons/ZUSpot.h"
 #include "weapons/ZUSpotFreeze.h"
 #include "weapons/ZUSpotMulti.h"
@@ -96,13 +97,14 @@ ZUWeapon* MakePlain(engine::GameObject& go, const Json&)
     return &go.add_component<T>();
 }
 
-const std::array<ZUWeaponClasses::Class, 25> BUILT = {{
+const std::array<ZUWeaponClasses::Class, 26> BUILT = {{
     {"ZUArrow", ARROW_FIELDS, &MakeArrow<ZUArrow>},
     {"ZUArrowM", ARROW_FIELDS, &MakeArrow<ZUArrowM>},
     {"ZUArrowPoison", ARROW_FIELDS, &MakeArrow<ZUArrowPoison>},
     {"ZUArrowStun", ARROW_STUN_FIELDS, &MakeArrowStun},
     {"ZUArrowMulti", NO_FIELDS, &MakePlain<ZUArrowMulti>},
     {"ZUArrowUnicon7", NO_FIELDS, &MakePlain<ZUArrowUnicon7>},
+    {"ZUHealAll", NO_FIELDS, &MakePlain<ZUHealAll>},
     {"ZUSpot", NO_FIELDS, &MakePlain<ZUSpot>},
     {"ZUSpotFreeze", NO_FIELDS, &MakePlain<ZUSpotFreeze>},
     {"ZUSpotMulti", NO_FIELDS, &MakePlain<ZUSpotMulti>},
@@ -125,11 +127,10 @@ const std::array<ZUWeaponClasses::Class, 25> BUILT = {{
 }};
 
 // Weapon classes whose templates exist but whose code is still to come.
-constexpr std::array<std::string_view, 19> PENDING = {
+constexpr std::array<std::string_view, 18> PENDING = {
     "ZUBolt", "ZUBoltPoison", "ZUHealBolt",
     "ZUBomb", "ZUBombPumpkin", "ZUBombman",
     "ZUFireball", "ZUMeteo", "ZUMeteoStun",
-    "ZUHealAll",
     "ZURay", "ZURayFreeze", "ZURayTesla",
     "ZUSpotSpawn",
     "ZUWind", "ZUWinds",

@@ -210,3 +210,38 @@ TEST_F(SpotTest, ASpotGoesBackOneSecondLaterOnceAndIsReused)
 }
 
 } // namespace
+
+namespace {
+
+constexpr int HEAL_ALL = 27;
+
+TEST_F(SpotTest, HealAllHealsTheAttackersWholeSideOnlyWhenAimedAtAMinion)
+{
+    ZUWeapon* heal = Fire(HEAL_ALL, friendly, shooter, 5.0f);
+    ASSERT_NE(heal, nullptr);
+    for (TestMinion* m : {shooter, friendly}) {
+        EXPECT_TRUE(Has(*m, TYPE_EFFECT::HEAL));
+        for (ZUEffect* e : m->applier.GetEffects())
+            if (e->GetEffectType() == TYPE_EFFECT::HEAL) {
+                EXPECT_EQ(e->GetValue().m_atkF, 100);
+                EXPECT_FLOAT_EQ(e->GetDuration(), 5.0f);
+            }
+    }
+    for (TestMinion* m : {target, near, far})
+        EXPECT_FALSE(Has(*m, TYPE_EFFECT::HEAL));
+    for (int i = 0; i < 11; ++i)
+        h.step(0.1);
+    EXPECT_EQ(owner->returns, 1);
+
+    // At a tower: nobody healed, back as usual.
+    ZUWeapon* again = Fire(HEAL_ALL, tower, near, 5.0f);
+    EXPECT_EQ(again, heal);
+    EXPECT_FALSE(Has(*near, TYPE_EFFECT::HEAL));
+    EXPECT_FALSE(Has(*target, TYPE_EFFECT::HEAL));
+    for (int i = 0; i < 11; ++i)
+        h.step(0.1);
+    EXPECT_EQ(owner->returns, 2);
+    ExpectPoolsIntact();
+}
+
+} // namespace
