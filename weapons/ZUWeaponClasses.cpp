@@ -12,6 +12,7 @@
 #include "weapons/ZUArrowPoison.h"
 #include "weapons/ZUArrowStun.h"
 #include "weapons/ZUArrowUnicon7.h"
+#include "weapons/ZUDrill.h"
 #include "weapons/ZUHealAll.h"
 #include "weapons/ZUSpot.h"
 #include "weapons/ZUSpotFreeze.h"
@@ -57,6 +58,9 @@ constexpr std::array<Field, 3> ZONE_FIELDS = {{
     {"_shot", FieldType::TEXT},
     {"_radiusZone", FieldType::NUMBER},
 }};
+constexpr std::array<Field, 1> DRILL_FIELDS = {{
+    {"isMagic", FieldType::BOOL},
+}};
 constexpr std::span<const Field> NO_FIELDS{};
 
 void ReadArrow(ZUArrow& arrow, const Json& f)
@@ -91,19 +95,27 @@ ZUWeapon* MakeZone(engine::GameObject& go, const Json& f)
     return &zone;
 }
 
+ZUWeapon* MakeDrill(engine::GameObject& go, const Json& f)
+{
+    auto& drill = go.add_component<ZUDrill>();
+    drill.SetMagic(engine::json::get_bool(f, "isMagic"));
+    return &drill;
+}
+
 template <class T>
 ZUWeapon* MakePlain(engine::GameObject& go, const Json&)
 {
     return &go.add_component<T>();
 }
 
-const std::array<ZUWeaponClasses::Class, 26> BUILT = {{
+const std::array<ZUWeaponClasses::Class, 27> BUILT = {{
     {"ZUArrow", ARROW_FIELDS, &MakeArrow<ZUArrow>},
     {"ZUArrowM", ARROW_FIELDS, &MakeArrow<ZUArrowM>},
     {"ZUArrowPoison", ARROW_FIELDS, &MakeArrow<ZUArrowPoison>},
     {"ZUArrowStun", ARROW_STUN_FIELDS, &MakeArrowStun},
     {"ZUArrowMulti", NO_FIELDS, &MakePlain<ZUArrowMulti>},
     {"ZUArrowUnicon7", NO_FIELDS, &MakePlain<ZUArrowUnicon7>},
+    {"ZUDrill", DRILL_FIELDS, &MakeDrill},
     {"ZUHealAll", NO_FIELDS, &MakePlain<ZUHealAll>},
     {"ZUSpot", NO_FIELDS, &MakePlain<ZUSpot>},
     {"ZUSpotFreeze", NO_FIELDS, &MakePlain<ZUSpotFreeze>},
