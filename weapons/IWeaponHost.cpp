@@ -48,3 +48,14 @@ void IWeaponHost::Attack_Broad_object(const ZUBase* spawner, int atkF, int atkJ,
             actor->ApplyDamage(atkF, atkJ, isMagic);
     }
 }
+
+bool IWeaponHost::GetAttackCircle(const ZUBaseActor* /*actor*/, Vector2& /*pos*/, float& /*radius*/)
+{
+    // Only the battle controller knows its minions' attack points.
+    return false;
+}
+
+void IWeaponHost::Stop_Timer(engine::GameObject* /*target*/, const std::string& /*func*/)
+{
+    // A host without cancellable timers: callers ignore late calls instead.
+}

@@ -62,10 +62,16 @@ public:
     // attacker is recorded, so nobody turns on the spawner.
     virtual void Attack_Broad_object(const ZUBase* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos,
                                      float radius, bool isOnlyEnemy, bool isExceptPortal);
+    // A minion's attack point (its position plus its attack-point offset,
+    // mirrored in x while it faces left) and attack radius; false for
+    // anything that is not a minion (towers, portals), which has neither.
+    virtual bool GetAttackCircle(const ZUBaseActor* actor, Vector2& pos, float& radius);
 
     // ---- Objects and timers ---------------------------------------------------
     // The battle's root, under which owners create their weapons.
     virtual engine::GameObject* GetAllObjectsRoot() = 0;
     // Calls the method `func` by name on target after dur seconds of game time.
     virtual void Start_Timer(engine::GameObject* target, const std::string& func, float dur) = 0;
+    // Stops the pending calls of `func` on target.
+    virtual void Stop_Timer(engine::GameObject* target, const std::string& func);
 };

@@ -25,6 +25,27 @@
 #include "engine/AudioSource.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SpriteRenderer.h"
+#include "weapons/ZUDrill.h"
+#include "weapons/ZUHealAll.h"
+#include "weapons/ZUSpot.h"
+#include "weapons/ZUSpotFreeze.h"
+#include "weapons/ZUSpotMulti.h"
+#include "weapons/ZUSpotMultiStun.h"
+#include "weapons/ZUSpotPoison.h"
+#include "weapons/ZUSpotShieldMagic.h"
+#include "weapons/ZUSpotShieldMagicAll.h"
+#include "weapons/ZUSpotShieldPhysic.h"
+#include "weapons/ZUSpotStun.h"
+#include "weapons/ZUSpotStunAll.h"
+#include "weapons/ZUSpotUnstunUnfreeze.h"
+#include "weapons/ZUZoneSkill.h"
+#include "weapons/ZUZoneDeath.h"
+#include "weapons/ZUZoneFreeze.h"
+#include "weapons/ZUZoneFreezeAttack.h"
+#include "weapons/ZUZonePoison.h"
+#include "weapons/ZUZoneShieldPhysic.h"
+#include "weapons/ZUZoneShieldPhysicMagic.h"
+#include "weapons/ZUZoneSpeedUp.h"
 
 namespace {
 
@@ -44,6 +65,14 @@ constexpr std::array<Field, 5> ARROW_STUN_FIELDS = {{
     {"_isMiss", FieldType::BOOL},
     {"_isMissRadius", FieldType::NUMBER},
     {"m_timeStun", FieldType::NUMBER},
+}};
+constexpr std::array<Field, 3> ZONE_FIELDS = {{
+    {"_zone", FieldType::TEXT},
+    {"_shot", FieldType::TEXT},
+    {"_radiusZone", FieldType::NUMBER},
+}};
+constexpr std::array<Field, 1> DRILL_FIELDS = {{
+    {"isMagic", FieldType::BOOL},
 }};
 constexpr std::span<const Field> NO_FIELDS{};
 constexpr std::array<Field, 3> BOLT_FIELDS = {{
@@ -168,12 +197,28 @@ ZUWeapon* MakeMeteo(engine::GameObject& go, const Json& f)
 }
 
 template <class T>
+ZUWeapon* MakeZone(engine::GameObject& go, const Json& f)
+{
+    T& zone = go.add_component<T>();
+    zone.SetTemplates(engine::json::get_text(f, "_zone"), engine::json::get_text(f, "_shot"),
+                      static_cast<float>(engine::json::get_double(f, "_radiusZone")));
+    return &zone;
+}
+
+ZUWeapon* MakeDrill(engine::GameObject& go, const Json& f)
+{
+    auto& drill = go.add_component<ZUDrill>();
+    drill.SetMagic(engine::json::get_bool(f, "isMagic"));
+    return &drill;
+}
+
+template <class T>
 ZUWeapon* MakePlain(engine::GameObject& go, const Json&)
 {
     return &go.add_component<T>();
 }
 
-const std::array<ZUWeaponClasses::Class, 15> BUILT = {{
+const std::array<ZUWeaponClasses::Class, 36> BUILT = {{
     {"ZUArrow", ARROW_FIELDS, &MakeArrow<ZUArrow>},
     {"ZUArrowM", ARROW_FIELDS, &MakeArrow<ZUArrowM>},
     {"ZUArrowPoison", ARROW_FIELDS, &MakeArrow<ZUArrowPoison>},
@@ -189,17 +234,33 @@ const std::array<ZUWeaponClasses::Class, 15> BUILT = {{
     {"ZUFireball", FIREBALL_FIELDS, &MakeFireball},
     {"ZUMeteo", METEO_FIELDS, &MakeMeteo<ZUMeteo>},
     {"ZUMeteoStun", METEO_FIELDS, &MakeMeteo<ZUMeteoStun>},
+    {"ZUDrill", DRILL_FIELDS, &MakeDrill},
+    {"ZUHealAll", NO_FIELDS, &MakePlain<ZUHealAll>},
+    {"ZUSpot", NO_FIELDS, &MakePlain<ZUSpot>},
+    {"ZUSpotFreeze", NO_FIELDS, &MakePlain<ZUSpotFreeze>},
+    {"ZUSpotMulti", NO_FIELDS, &MakePlain<ZUSpotMulti>},
+    {"ZUSpotMultiStun", NO_FIELDS, &MakePlain<ZUSpotMultiStun>},
+    {"ZUSpotPoison", NO_FIELDS, &MakePlain<ZUSpotPoison>},
+    {"ZUSpotShieldMagic", NO_FIELDS, &MakePlain<ZUSpotShieldMagic>},
+    {"ZUSpotShieldMagicAll", NO_FIELDS, &MakePlain<ZUSpotShieldMagicAll>},
+    {"ZUSpotShieldPhysic", NO_FIELDS, &MakePlain<ZUSpotShieldPhysic>},
+    {"ZUSpotStun", NO_FIELDS, &MakePlain<ZUSpotStun>},
+    {"ZUSpotStunAll", NO_FIELDS, &MakePlain<ZUSpotStunAll>},
+    {"ZUSpotUnstunUnfreeze", NO_FIELDS, &MakePlain<ZUSpotUnstunUnfreeze>},
+    {"ZUZoneSkill", ZONE_FIELDS, &MakeZone<ZUZoneSkill>},
+    {"ZUZoneDeath", ZONE_FIELDS, &MakeZone<ZUZoneDeath>},
+    {"ZUZoneFreeze", ZONE_FIELDS, &MakeZone<ZUZoneFreeze>},
+    {"ZUZoneFreezeAttack", ZONE_FIELDS, &MakeZone<ZUZoneFreezeAttack>},
+    {"ZUZonePoison", ZONE_FIELDS, &MakeZone<ZUZonePoison>},
+    {"ZUZoneShieldPhysic", ZONE_FIELDS, &MakeZone<ZUZoneShieldPhysic>},
+    {"ZUZoneShieldPhysicMagic", ZONE_FIELDS, &MakeZone<ZUZoneShieldPhysicMagic>},
+    {"ZUZoneSpeedUp", ZONE_FIELDS, &MakeZone<ZUZoneSpeedUp>},
 }};
 
 // Weapon classes whose templates exist but whose code is still to come.
-constexpr std::array<std::string_view, 27> PENDING = {
-    "ZUHealAll",
+constexpr std::array<std::string_view, 9> PENDING = {
     "ZURay", "ZURayFreeze", "ZURayTesla",
-    "ZUSpot", "ZUSpotFreeze", "ZUSpotStun", "ZUSpotPoison", "ZUSpotShieldPhysic", "ZUSpotShieldMagic",
-    "ZUSpotStunAll", "ZUSpotShieldMagicAll", "ZUSpotMulti", "ZUSpotMultiStun", "ZUSpotUnstunUnfreeze",
     "ZUSpotSpawn",
-    "ZUZoneFreeze", "ZUZonePoison", "ZUZoneShieldPhysic", "ZUZoneShieldPhysicMagic", "ZUZoneDeath",
-    "ZUZoneFreezeAttack",
     "ZUWind", "ZUWinds",
     "ZURock", "ZUCarpetShield", "ZUMageRain",
 };

@@ -16,6 +16,7 @@
 #include "weapons/ZUEffect.h"
 #include "weapons/ZUHit.h"
 #include "weapons/ZUParticle.h"
+#include "weapons/ZUMageShot.h"
 #include "weapons/ZUWeapon.h"
 #include "weapons/ZUWeaponClasses.h"
 #include "weapons/ZUWeaponMaker.h"
@@ -117,6 +118,21 @@ void ZUWeaponTemplates::Register(engine::ResourceRegistry& registry)
         go.add_component<engine::SpriteRenderer>().set_sprite(PARTICLE_FIREBALL_PATH);
         go.add_component<engine::Animator>();
         go.add_component<ZUParticle>().SetDuration(PARTICLE_DURATION);
+        return &go;
+    });
+
+    registry.add(ZONE_GROUND_PATH, [](engine::GameObject* parent) {
+        auto& go = engine::create_object("zone_ground", parent);
+        go.add_component<engine::SpriteRenderer>().set_sprite(ZONE_GROUND_PATH);
+        go.add_component<ZUMageShot>();
+        return &go;
+    });
+
+    registry.add(MAGE_SHOT_PATH, [](engine::GameObject* parent) {
+        auto& go = engine::create_object("mage_shot", parent);
+        go.add_component<engine::SpriteRenderer>().set_sprite(MAGE_SHOT_PATH);
+        go.add_component<engine::Animator>().add_state({ZUMageShot::TRIGGER_SHOT, ZUMageShot::SHOW_TIME, false, {}, ""});
+        go.add_component<ZUMageShot>();
         return &go;
     });
 }

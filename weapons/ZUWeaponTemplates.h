@@ -13,6 +13,9 @@
 //                                   explosions, the same way
 //   "hit_effect/shadow_fireball"    the fireball's shadow: a sprite
 //   "hit_effect/particle_fireball"  a fireball's trail particle (ZUParticle)
+//   "skill/zone_ground"             a zone's ground mark: ZUMageShot
+//   "skill/mage_shot"               a zone's or the rain's shot visual:
+//                                   ZUMageShot with a "shot" animation
 //
 // A skill template naming a class that is not built yet makes nothing and
 // logs it, so its owner fires nothing.
@@ -48,6 +51,8 @@ public:
         {"hit_effect/hit_fireball", "hit_fireball", "hit_fireball"},
         {HIT_METEO_PATH, "hit_meteo", "hit_meteo"},
     };
+    static constexpr const char* ZONE_GROUND_PATH = "skill/zone_ground";
+    static constexpr const char* MAGE_SHOT_PATH = "skill/mage_shot";
 
     static void Register(engine::ResourceRegistry& registry);
     // The data resource behind a skill index's template.

@@ -239,10 +239,25 @@ public:
         ++directAttacks;
         IWeaponHost::Attack_Direct(attacker, target, atkF, atkJ, isMagic);
     }
+    // Attack circles of the minions that have one (by actor).
+    std::map<const ZUBaseActor*, std::pair<Vector2, float>> attackCircles;
+    bool GetAttackCircle(const ZUBaseActor* actor, Vector2& pos, float& radius) override
+    {
+        auto it = attackCircles.find(actor);
+        if (it == attackCircles.end())
+            return false;
+        pos = it->second.first;
+        radius = it->second.second;
+        return true;
+    }
     engine::GameObject* GetAllObjectsRoot() override { return root.get(); }
     void Start_Timer(engine::GameObject* target, const std::string& func, float dur) override
     {
         timers->Start_Timer(target ? target->ref() : engine::Ref<engine::GameObject>{}, func, dur, false);
+    }
+    void Stop_Timer(engine::GameObject* target, const std::string& func) override
+    {
+        timers->Stop_Timer(target ? target->ref() : engine::Ref<engine::GameObject>{}, func);
     }
 
     int PooledEffects() const { return m_effectPool.Count(); }
