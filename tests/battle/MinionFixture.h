@@ -82,6 +82,7 @@ protected:
 class FakeMinionHost : public engine::Component, public IMinionHost {
 public:
     std::vector<engine::Ref<ZUBaseActor>> alive;
+    // The leaders; in `alive` too, but never counted as minions.
     std::vector<engine::Ref<ZUBaseActor>> heroes;
     std::vector<std::string> calls;
     ZUBattleLog log;
@@ -122,7 +123,7 @@ public:
     ZUBaseActor* DetectEnemyMinion(ZUBaseActor* caller) override
     {
         for (ZUBaseActor* a : Alive())
-            if (IsMinion(a) && a->isDetectable() && IsEnemy(caller, a) && InReach(caller, a))
+            if (IsMinion(a) && !IsHero(a) && a->isDetectable() && IsEnemy(caller, a) && InReach(caller, a))
                 return a;
         for (auto& r : heroes)
             if (ZUBaseActor* hero = r.get(); hero && hero->isDetectable() && IsEnemy(caller, hero) && InReach(caller, hero))
@@ -327,8 +328,11 @@ protected:
     // Rows to put in the data before the battle is made.
     explicit MinionTest(std::vector<Row> rows = {}) { Start(rows); }
 
+    // A fresh battle (a test may start several).
     void Start(const std::vector<Row>& rows)
     {
+        h.reset();
+        content.reset();
         content = std::make_unique<zu_test::TempContent>();
         content->WriteData(DataWith(rows));
         h = std::make_unique<engine::testing::TestHarness>();
