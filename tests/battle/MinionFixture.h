@@ -69,6 +69,9 @@ public:
     std::vector<Launch> launches;
     HandEffects* effects = nullptr;
 
+    // Stands in for a tower or boss portal in the lists.
+    void SetTower(bool tower) { m_isTower = tower; }
+
 protected:
     void LaunchWeapon(int weaponIndex, ZUBaseActor* target, int atkF, int atkJ, float duration,
                       Vector2 posStart) override
