@@ -336,6 +336,8 @@ protected:
     {
         h.reset();
         content.reset();
+        made_ = 0;
+        ids_ = 0;
         content = std::make_unique<zu_test::TempContent>();
         content->WriteData(DataWith(rows));
         h = std::make_unique<engine::testing::TestHarness>();
