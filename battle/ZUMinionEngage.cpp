@@ -155,19 +155,25 @@ void ZUMinion::StartAttackState_dash()
 void ZUMinion::UpdateAttackState_dash_guard()
 {
     ZUBaseActor* target = GetTarget();
+    // A target taken by another life is gone for good: back to the post
+    // rather than chasing nothing.
+    if (!target) {
+        ToLife(STATE::BIRTH_TRACK);
+        return;
+    }
     Vector2 newPos;
     bool isLeft = false;
     bool isMove_LR = false;
     const bool reached = m_moveC.Calc_NextPos(newPos, isLeft, isMove_LR);
     StepFacing(isLeft, isMove_LR);
     SetGroundPos(newPos);
-    if (target && IsOnMyArea(target, true)) {
+    if (IsOnMyArea(target, true)) {
         ToAttack(STATE_ATTACK::ATTACK);
         return;
     }
     if (!reached)
         m_moveC.Reset_CurrPos(newPos);
-    if (TickForUpdate(engine::delta_time()) && target)
+    if (TickForUpdate(engine::delta_time()))
         MoveToGuard(GetPosFront(target), Get_CurrentSpeed());
 }
 

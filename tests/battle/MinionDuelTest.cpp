@@ -8,6 +8,7 @@ using namespace minion_test;
 using Defs::ZUALLY_TYPE;
 
 constexpr int kElf = 1;
+constexpr uint64_t kSeed1Hash = 17881326680569573364ULL;
 constexpr int kOrc = 2;
 
 std::vector<Row> DuelRows()
@@ -52,6 +53,9 @@ TEST_F(MinionDuelTest, OneSeedGivesOneFightAndAnotherSeedAnother)
     EXPECT_EQ(first.Count(ZUBattleLog::Kind::SPAWN), 2u);
     EXPECT_EQ(first.Count(ZUBattleLog::Kind::DEATH), 1u) << first.ToText();
     EXPECT_GT(first.Count(ZUBattleLog::Kind::DAMAGE), 8u);
+
+    // The same in Debug and Release: no build-dependent arithmetic.
+    EXPECT_EQ(first.Hash(), kSeed1Hash) << first.ToText();
 
     const ZUBattleLog again = Duel(1);
     EXPECT_EQ(again.Hash(), first.Hash()) << first.ToText() << "\n---\n" << again.ToText();

@@ -111,9 +111,19 @@ TEST_F(MinionLifeTest, AGuardWalksToItsPostWaitsThereAndComesBackWhenCalled)
     Frames(1);
     EXPECT_EQ(g.GetLifeState(), STATE::ATTACK);
     EXPECT_EQ(g.GetTarget(), &foe);
+    // Its target falls and comes back as someone else: the guard goes home.
+    foe.MakeDie(true);
+    Spawn(foe, ZUALLY_TYPE::ENEMY, {2000, 0});
+    Seconds(2.0);
+    EXPECT_EQ(g.GetLifeState(), STATE::IDLE);
+    EXPECT_EQ(g.GetTarget(), nullptr);
+    EXPECT_NEAR(g.GetPos().x, 100.0f, 3.0f);
+    EXPECT_NEAR(g.GetPos().y, 90.0f, 3.0f);
+
+    const size_t reborn = host->Count("ReserveReborn");
     g.MakeDie(true);
     EXPECT_EQ(tower.removed, (std::vector<ZUMinion*>{&g}));
-    EXPECT_EQ(host->Count("ReserveReborn"), 0u) << "a guard is not sent again by the deck";
+    EXPECT_EQ(host->Count("ReserveReborn"), reborn) << "a guard is not sent again by the deck";
 }
 
 TEST_F(MinionLifeTest, FreezeHoldsStateAndPoseButTicksDamageAndStunFollowsWhenItEnds)
