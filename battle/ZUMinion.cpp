@@ -19,6 +19,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "shell/VALUE_CHANGE_CATEGORY.h"
 #include "shell/ZUValueChangeDetector.h"
+#include "weapons/ZUEffectApplier.h"
 
 namespace {
 
@@ -76,6 +77,11 @@ void ZUMinion::InitMinionInfo(int indexMinion, const ZU_DB::MinionParam& info)
     m_posSkill0 = bone("sp1");
 
     m_index = indexMinion;
+    if (!m_effectApplier) {
+        auto applier = std::make_unique<ZUEffectApplier>();
+        applier->Init();
+        m_effectApplier = std::move(applier);
+    }
     m_rank = info.Rank();
     m_species = static_cast<Defs::SPECIES>(info.Species());
     m_indexSpeed = static_cast<Defs::SPEED_INDEX>(info.IndexSpeed());
@@ -111,6 +117,7 @@ void ZUMinion::InitMinionInfo(int indexMinion, const ZU_DB::MinionParam& info)
     m_isHideUnit = Contains(Defs::INDEX_UNIT_NINJA, indexMinion);
     m_isBombman = Contains(Defs::INDEX_UNIT_BOMBMAN, indexMinion);
     m_bombIndex = m_isBombman ? (indexMinion == 28 ? INDEX_BOMB_OF_28 : INDEX_BOMB) : 0;
+    PrepareWeapons();
     _isNoEffectRelic = false;
 
     if (DisplayBar* bar = GetDisplayBar()) {
@@ -250,6 +257,10 @@ void ZUMinion::ResetServantInfo(Defs::ZUALLY_TYPE ally, IGuardTower* tower, cons
     _numPvpEnemy = -1;
     m_countPlaySkill = 0;
     elapsedForTick = 0.0f;
+    if (m_isPassivePhysicShield)
+        RunPassiveShield(Defs::TYPE_EFFECT::SHIELD_PHYSIC);
+    if (m_isPassiveMagicShield)
+        RunPassiveShield(Defs::TYPE_EFFECT::SHIELD_MAGIC);
 }
 
 void ZUMinion::TransiteSpawn() { ToLife(m_isNotMove ? STATE::IDLE : STATE::BIRTH); }

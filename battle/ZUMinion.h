@@ -20,8 +20,13 @@
 // Every spawn starts clean: the relic flag of a summon, a guard's reach, a
 // due skill, its target and a forced move of the last life do not carry over.
 //
-// Weapons (ranged shots, skills, the bomber's bomb) leave through
-// LaunchWeapon, which owns the pools by weapon index.
+// Weapons (ranged shots, skills, the bomber's bomb) come from the minion's
+// own pools by weapon index and leave through LaunchWeapon; finished ones
+// come back through TrashRangeWeapon. Status effects go to its applier
+// (a ZUEffectApplier unless a test sets another).
+//
+// The host is set before the set-up (SetMinionHost); weapons and passive
+// shields need it to be a weapon host too (the battle controller is both).
 #include <memory>
 #include <string>
 
@@ -32,6 +37,7 @@
 #include "battle/ZUMovePath.h"
 #include "battle/ZUMoveTo.h"
 #include "battle/ZUMoveTrack.h"
+#include "battle/ZUPoolsScript.h"
 #include "battle/ZUTrigger.h"
 #include "data/Defs.h"
 #include "data/ZUDB_generated.h"
@@ -41,10 +47,14 @@
 #include "engine/Task.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "state/ZUMinionData.h"
+#include "weapons/IEffectable.h"
+#include "weapons/IWeapon.h"
+#include "weapons/IWeaponHost.h"
+#include "weapons/ZUWeapon.h"
 
 class PathController;
 
-class ZUMinion : public ZUBaseActor {
+class ZUMinion : public ZUBaseActor, public IWeapon, public IEffectable {
 public:
     enum class STATE : int {
         NONE = 0, BIRTH = 1, BIRTH_TRACK = 2, IDLE = 3, RUN = 4, ATTACK = 5, SKILL = 6, FREEZE = 7, STUN = 8,
@@ -153,13 +163,27 @@ public:
     void UpdateHeal(const ZUDouble& hps);
     void UpdateDamage(const ZUDouble& dps);
 
+    // ---- Weapons ------------------------------------------------------------------
+    void TrashRangeWeapon(ZUWeapon* range) override;
+    void ChargeRangePool(int num);
+    void ChargeSkillPool();
+    void ChargeSkill2ndPool();
+    // Pooled (inactive) weapons of an index.
+    int GetPoolCount(int weaponIndex) const { return m_skillPool.GetCount(weaponIndex); }
+
     // ---- Status effects -----------------------------------------------------------
     // Whether an effect of that kind may start now: not while dead or rising,
     // no freeze or stun on a minion immune to it.
     bool AcceptsEffect(Defs::TYPE_EFFECT type) const;
-    Vector2 GetLocalPos_PhysicShield() const;
-    Vector2 GetLocalPos_HpBar() const { return {m_posHpBar.x, m_posHpBar.y}; }
-    int GetEffectSize() const { return m_isDungeonBoss ? 1 : 0; }
+    bool ApplyEffect(ZUEffect* effect) override;
+    void DisApplyEffect(ZUEffect* effect) override;
+    ZUEffect* GetEffectFromId(int idAbility) override;
+    Vector2 GetPos() const override { return ZUBase::GetPos(); }
+    Vector2 GetLocalPos_Core() const override { return ZUBase::GetLocalPos_Core(); }
+    bool IsAlive() const override { return ZUBase::IsAlive(); }
+    Vector2 GetLocalPos_PhysicShield() const override;
+    Vector2 GetLocalPos_HpBar() const override { return {m_posHpBar.x, m_posHpBar.y}; }
+    int GetEffectSize() const override { return m_isDungeonBoss ? 1 : 0; }
 
     // ---- Timer methods (called by name) -------------------------------------------
     void delay_birth() { m_isBirthDone = true; }
@@ -195,8 +219,9 @@ public:
 
 protected:
     void update() override;
-    // Fires the weapon of that index from the minion's pools at the target.
-    // Until the weapon family is in, nothing is fired here; tests override it.
+    // Fires the weapon of that index (the bomber's own bomb for its bomb
+    // index) from the minion's pools at the target; an empty pool is refilled
+    // first (two for a ranged shot, one for a skill). Tests override it.
     virtual void LaunchWeapon(int weaponIndex, ZUBaseActor* target, int atkF, int atkJ, float duration,
                              Vector2 posStart);
 
@@ -255,6 +280,9 @@ private:
     void BroadcastPvp(int32_t key, int value) const;
     engine::Task DelayPlayAnimationIdle();
     void ConnectSkeleton();
+    IWeaponHost* WeaponHost() const;
+    void PrepareWeapons();
+    void RunPassiveShield(Defs::TYPE_EFFECT type);
 
     engine::Ref<engine::SkeletonAnimation> m_player;
     engine::Ref<IMinionHost> m_minionHost;
@@ -311,6 +339,8 @@ private:
     std::string m_sound_die = "minion_die";
     float m_delaySkillRelax = 0.0f;
     std::unique_ptr<IMinionEffects> m_effectApplier;
+    ZUPoolsScript<ZUWeapon> m_skillPool;
+    engine::Ref<ZUWeapon> _bombSkill;
     float elapsedForTick = 0.0f;
     bool m_isBerserkMode = false;
     ZUDouble m_hpBerserk;

@@ -82,10 +82,6 @@ void ZUMinion::Run_Range()
     LaunchWeapon(m_rangeIndex, target, atkF, atkJ, 0.0f, m_pos + MirroredOffset(m_posRangeSpawn));
 }
 
-void ZUMinion::LaunchWeapon(int /*weaponIndex*/, ZUBaseActor* /*target*/, int /*atkF*/, int /*atkJ*/,
-                            float /*duration*/, Vector2 /*posStart*/)
-{}
-
 // ---- Skills ----------------------------------------------------------------------
 
 int ZUMinion::GetSkillCap(int indexMinion)

@@ -34,6 +34,7 @@ namespace minion_test {
 class HandEffects : public IMinionEffects {
 public:
     int stun = 0, freeze = 0, shieldPhysic = 0, shieldMagic = 0, resets = 0;
+    std::vector<ZUEffect*> applied;
     ZUDouble hps, dps;
 
     void Reset() override
@@ -44,6 +45,9 @@ public:
         dps.Clear();
     }
     void DoUpdate() override {}
+    void ApplyEffect(ZUEffect* effect) override { applied.push_back(effect); }
+    void DisApplyEffect(ZUEffect*) override {}
+    ZUEffect* GetEffectFromId(int) const override { return nullptr; }
     bool Is_Healing() const override { return hps.IsBigger(ZUDouble()); }
     ZUDouble GetHPS() const override { return hps; }
     bool Is_DamagedEffect() const override { return dps.IsBigger(ZUDouble()); }
@@ -266,6 +270,7 @@ struct Row {
     int skill2Index = 0, skill2Interval = 0, skill2Value = 0;
     float skill2Value2 = 0.0f;
     bool notMove = false, immunFreeze = false, immunStun = false, immunForceMove = false;
+    bool passivePhysic = false, passiveMagic = false;
 
     ZU_DB::MinionParam Param() const
     {
@@ -273,7 +278,8 @@ struct Row {
                                   provoke, hpBase, atkBase, magicAtk, multiAtk, defPhysic, defMagic, rangeIndex,
                                   delayAtk, skillIndex, static_cast<int>(skillTarget), skillDelay, skillValue,
                                   skillValue2, skill2Index, skill2Interval, skill2Value, skill2Value2, notMove,
-                                  immunFreeze, immunStun, immunForceMove, 0, 0, 0, 0, 0, 0, 0);
+                                  immunFreeze, immunStun, immunForceMove, passivePhysic, passiveMagic, 0, 0, 0, 0,
+                                  0);
     }
 };
 
@@ -329,7 +335,17 @@ inline const std::vector<std::string>& RoadArea()
 class MinionTest : public ::testing::Test {
 protected:
     // Rows to put in the data before the battle is made.
-    explicit MinionTest(std::vector<Row> rows = {}) { Start(rows); }
+    // A fixture with its own host starts the battle from its constructor.
+    explicit MinionTest(std::vector<Row> rows = {}, bool start = true)
+    {
+        if (start)
+            Start(rows);
+    }
+
+    // The host object's component; an armed battle's host also fires weapons.
+    virtual FakeMinionHost& AddHost(engine::GameObject& root) { return root.add_component<FakeMinionHost>(); }
+    // Before the battle is built (templates, content).
+    virtual void Prepare() {}
 
     // A fresh battle (a test may start several).
     void Start(const std::vector<Row>& rows)
@@ -342,9 +358,10 @@ protected:
         content->WriteData(DataWith(rows));
         h = std::make_unique<engine::testing::TestHarness>();
         DisplayBar::RegisterTemplate(h->app().resources());
+        Prepare();
         h->build([this] {
             auto& root = engine::create_object("Battle");
-            host = &root.add_component<FakeMinionHost>();
+            host = &AddHost(root);
             host->timers = &engine::create_object("TimerController", &root).add_component<ZUTimerController>();
             host->path = &engine::create_object("PathC", &root).add_component<PathController>();
             host->path->Init();
@@ -353,8 +370,9 @@ protected:
         h->step();
     }
 
-    // A minion object set up for the row of the index, not yet spawned.
-    TestMinion& MakeMinion(int index)
+    // A minion object set up for the row of the index, not yet spawned;
+    // with effects set by hand, or else its real effect applier.
+    TestMinion& MakeMinion(int index, bool handEffects = true)
     {
         TestMinion* made = nullptr;
         auto& go = engine::create_object("minion_" + std::to_string(index) + "_" + std::to_string(++made_),
@@ -362,9 +380,11 @@ protected:
         go.add_component<engine::SkeletonAnimation>().set_skeleton_data(TestSkeleton());
         go.add_component<engine::AudioSource>();
         made = &go.add_component<TestMinion>();
-        auto effects = std::make_unique<HandEffects>();
-        made->effects = effects.get();
-        made->SetEffectApplier(std::move(effects));
+        if (handEffects) {
+            auto effects = std::make_unique<HandEffects>();
+            made->effects = effects.get();
+            made->SetEffectApplier(std::move(effects));
+        }
         made->SetMinionHost(host);
         made->InitMinionInfo(index);
         return *made;
