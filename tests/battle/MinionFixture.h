@@ -16,6 +16,7 @@
 #include "battle/PathController.h"
 #include "battle/ZUBattleLog.h"
 #include "battle/ZUMinion.h"
+#include "battle/ZUMinionTemplates.h"
 #include "data/Formula.h"
 #include "data/ZUDataManager.h"
 #include "data/fixtures/ZUDBFixture.h"
@@ -358,6 +359,7 @@ protected:
         content->WriteData(DataWith(rows));
         h = std::make_unique<engine::testing::TestHarness>();
         DisplayBar::RegisterTemplate(h->app().resources());
+        ZUMinionTemplates::RegisterTemplates(h->app().resources());
         Prepare();
         h->build([this] {
             auto& root = engine::create_object("Battle");
