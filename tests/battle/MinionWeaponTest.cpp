@@ -49,7 +49,19 @@ public:
     ZUAbility* ReuseAbility() override { return Take(m_abilities); }
     void TrashAbility(ZUAbility* ability) override { Give(m_abilities, ability); }
     int GetAbilityId() override { return ++abilityId; }
-    std::vector<ZUBaseActor*> Get_AllAliveMinions() override { return Alive(); }
+    std::vector<ZUBaseActor*> Get_AllAliveMinions() override
+    {
+        std::vector<ZUBaseActor*> out;
+        for (ZUBaseActor* a : Alive())
+            if (IsMinion(a) && !FakeMinionHost::IsHero(a))
+                out.push_back(a);
+        return out;
+    }
+    std::vector<ZUBaseActor*> Get_AllAliveActors() override { return Alive(); }
+    ZUBaseActor* DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea) override
+    {
+        return FakeMinionHost::DetectRandomAlliance(caller, isInDetectArea);
+    }
     bool IsEnemy(const ZUBase* caller, const ZUBase* other) const override
     {
         return FakeMinionHost::IsEnemy(caller, other);
