@@ -10,12 +10,14 @@
 #include "battle/ZUPortal.h"
 #include "engine/AudioSource.h"
 #include "engine/Objects.h"
+#include "battle/ZUMinionTemplates.h"
 #include "shell/GameRegistry.h"
 
 void RegisterBattle(GameRegistry& registry)
 {
     DisplayBar::RegisterTemplate(registry.Resources());
     ZUPortal::RegisterTemplates(registry.Resources());
+    ZUMinionTemplates::RegisterTemplates(registry.Resources());
     for (auto name : ZUMapCatalog::ALL_MAPS)
         ZUMap::RegisterTemplate(registry.Resources(), std::string(name));
     // The battle controller with its music and its stage counter; the other

@@ -11,39 +11,40 @@
 // when several counters of one kind run.
 #include <vector>
 
+#include "battle/IMinionEffects.h"
 #include "data/ZUDouble.h"
 #include "engine/Handle.h"
 
 class ZUEffect;
 
-class ZUEffectApplier {
+class ZUEffectApplier : public IMinionEffects {
 public:
     void Init();
     // Returns every effect to its pool, empties the list and zeroes the sums
     // and counters (the speed offset waits for the next recomputation).
-    void Reset();
+    void Reset() override;
     // Advances each effect once, over a copy of the list, so an effect that
     // ends does not make the next one skip its frame.
-    void DoUpdate();
+    void DoUpdate() override;
     // Appends the effect (once) and recomputes.
-    void ApplyEffect(ZUEffect* effect);
+    void ApplyEffect(ZUEffect* effect) override;
     // Removes the effect when listed; recomputes in either case.
-    void DisApplyEffect(ZUEffect* effect);
-    ZUEffect* GetEffectFromId(int idAbility) const;
+    void DisApplyEffect(ZUEffect* effect) override;
+    ZUEffect* GetEffectFromId(int idAbility) const override;
 
-    bool Is_Healing() const { return m_heal_per_sec.IsBigger(ZUDouble()); }
-    bool Is_DamagedEffect() const { return m_damage_per_sec.IsBigger(ZUDouble()); }
-    ZUDouble GetHPS() const { return m_heal_per_sec; }
-    ZUDouble GetDPS() const { return m_damage_per_sec; }
+    bool Is_Healing() const override { return m_heal_per_sec.IsBigger(ZUDouble()); }
+    bool Is_DamagedEffect() const override { return m_damage_per_sec.IsBigger(ZUDouble()); }
+    ZUDouble GetHPS() const override { return m_heal_per_sec; }
+    ZUDouble GetDPS() const override { return m_damage_per_sec; }
     bool Is_Shield_Physic() const { return m_shield_Physic > 0; }
     bool Is_Shield_Magic() const { return m_shield_Magic > 0; }
     bool Is_Stun() const { return m_isState_Stun > 0; }
     bool Is_Freeze() const { return m_isState_Freeze > 0; }
     int GetAdditionalIndexSpeed() const { return m_additional_indexSpeed; }
-    int GetStunCount() const { return m_isState_Stun; }
-    int GetFreezeCount() const { return m_isState_Freeze; }
-    int GetShieldPhysicCount() const { return m_shield_Physic; }
-    int GetShieldMagicCount() const { return m_shield_Magic; }
+    int GetStunCount() const override { return m_isState_Stun; }
+    int GetFreezeCount() const override { return m_isState_Freeze; }
+    int GetShieldPhysicCount() const override { return m_shield_Physic; }
+    int GetShieldMagicCount() const override { return m_shield_Magic; }
     // The listed effects that still exist, in the order they were accepted.
     std::vector<ZUEffect*> GetEffects() const;
     bool Contains(const ZUEffect* effect) const;
