@@ -98,7 +98,7 @@ TEST_F(CouponRequestsTest, NearMissesAnswerLikeUnknownCodesAndCountTowardsTheAtt
     ASSERT_TRUE(admin->CreateCoupon("SECRET12345", GOLD, 10, std::nullopt, false).ok);
 
     const json unknown = Use(a, "ZZZZZZZZZZZ");
-    for (const std::string& miss : {"SECRET1234", "SECRET123456", "SECRET12346", "SECRET12345 ", "SECRET%", "x"})
+    for (const char* miss : {"SECRET1234", "SECRET123456", "SECRET12346", "SECRET12345 ", "SECRET%", "x"})
         EXPECT_EQ(Use(a, miss), unknown) << miss;
     EXPECT_EQ(Error(unknown), "can_not_find");
 
