@@ -137,9 +137,16 @@ TEST_F(MailScenario, AnAdminMailReachesTheRunningGameAndItsDiaArriveOnce)
                                 uid + " 2 50 0 1000 'title=Thanks for playing' 'text=A small gift' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    // The player opens the mailbox from the header, once the start-up's
-    // "start" request is answered (one request at a time).
-    ASSERT_TRUE(WaitFor([] { return !ZULambdaAPI::Instance()->IsWaitingResponse(); }));
+    // The mailbox is the server's at every start ("start" fills it); a mail
+    // that arrives later is fetched at the next opening once the game is told
+    // one waits, as the start reply does for a league reward.
+    ASSERT_TRUE(WaitFor([] {
+        ZUMailController* mail = ZUMailController::Find();
+        return mail && mail->IsLoadedMail() && !ZULambdaAPI::Instance()->IsWaitingResponse();
+    }));
+    ZUMailController::Find()->FlagNotifyNewMail();
+
+    // The player opens the mailbox from the header.
     const std::string mailButton = engine::find_first<IngameMailBadge>()->game_object().parent()->path();
     ASSERT_TRUE(H().click(mailButton)) << H().last_error();
     ASSERT_TRUE(WaitFor([this] { return FirstRow() != nullptr; })) << H().dump_tree();
