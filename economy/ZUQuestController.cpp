@@ -67,8 +67,7 @@ void ZUQuestController::Init()
     _notifier = ZUNotifier();
     Reset();
     if (PanelQuest* panel = Panel())
-        if (engine::TableView* table = panel->m_tableView.get())
-            table->set_data_source(this);
+        BindPanel(*panel);
     SAVELOAD_100::AddSaveProvider(engine::Ref<ZUSaveProvider>(this));
 }
 
@@ -417,6 +416,14 @@ IRelicLink* ZUQuestController::Relics() const { return IRelicLink::Find(); }
 
 // ---- The quest list -------------------------------------------------------------
 
+void ZUQuestController::BindPanel(PanelQuest& panel)
+{
+    if (engine::TableView* table = panel.m_tableView.get())
+        table->set_data_source(this);
+    if (TopMenuQuest* top = panel._topMenuQuest.get())
+        top->ChangeAutoIndex(_indexNextAuto);
+}
+
 PanelQuest* ZUQuestController::Panel() const
 {
     if (!_panel)
@@ -551,6 +558,9 @@ void ZUQuestController::update()
     if (!panel || !panel->IsShown())
         return;
     engine::TableView* table = panel->m_tableView.get();
+    // A panel first found hidden gets its list when it shows.
+    if (table && table->data_source() != this)
+        BindPanel(*panel);
     if (table && table->data_source() == this) {
         if (CheckNotify_RelicEffect())
             table->reload();

@@ -139,7 +139,10 @@ private:
     QuestElement* VisibleRow(int index) const;
     void ResetRow(QuestElement& row, int index);
     void RefreshTopMenu();
+    // The quest tab's panel once found (it is found only while shown).
     PanelQuest* Panel() const;
+    // The list and the top bar follow this controller.
+    void BindPanel(PanelQuest& panel);
 
     bool _isInited = false;
     engine::Ref<ZUUpgradeController> _upgradeC;
