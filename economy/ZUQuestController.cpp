@@ -412,7 +412,12 @@ bool ZUQuestController::IsBuffOn(int index) const
            qd->level + 1 >= Param(index).BuffLevActive();
 }
 
-IRelicLink* ZUQuestController::Relics() const { return IRelicLink::Find(); }
+IRelicLink* ZUQuestController::Relics() const
+{
+    if (!_relics)
+        _relics = IRelicLink::Find();
+    return _relics.get();
+}
 
 // ---- The quest list -------------------------------------------------------------
 

@@ -34,12 +34,12 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "shell/main/IQuestLink.h"
+#include "shell/main/IRelicLink.h"
 #include "shell/widgets/ZUNotifier.h"
 #include "state/QuestData.h"
 #include "state/ZUSaveProvider.h"
 #include "state/ZUUpgradeController.h"
 
-class IRelicLink;
 class PanelQuest;
 class QuestElement;
 
@@ -151,4 +151,6 @@ private:
     ZUNotifier _notifier;
     ZUDouble _autoReward;
     mutable engine::Ref<PanelQuest> _panel;
+    // The scene's relic controller, found again while there is none.
+    mutable engine::Ref<IRelicLink> _relics;
 };
