@@ -74,12 +74,14 @@ GameObject* BuildRow(GameObject* parent)
     row.textUpgradeReward = &ScreenParts::Label("UpgradeReward", cellObj, {10.0f, 0.0f}, {140.0f, 28.0f}, 16.0f);
 
     GameObject& bar = Box("SliderTime", cellObj, {0.5f, 0.5f}, {-60.0f, -32.0f}, {300.0f, 22.0f});
-    Picture(bar, "ui/bar_back");
+    // Plain colours: the bar has no art, and a text lies over it.
+    Picture(bar, "").set_color({0.2f, 0.16f, 0.1f, 1.0f});
     row.sliderTime = &bar.add_component<engine::Slider>();
     GameObject& fill = engine::create_object("Fill", &bar);
     fill.rect().stretch();
     fill.rect().anchor_max.x = 0.0f;
-    row.imgTimeFill = &Picture(fill, "ui/bar_fill");
+    row.imgTimeFill = &Picture(fill, "");
+    row.imgTimeFill->set_color({0.35f, 0.75f, 0.2f, 1.0f});
     row.textTime = &ScreenParts::Label("Time", bar, {0.0f, 0.0f}, {300.0f, 22.0f}, 16.0f);
 
     engine::Button& start = ScreenParts::CaptionButton("BtnStart", cellObj, {140.0f, 0.0f}, {110.0f, 70.0f}, {});
@@ -100,7 +102,6 @@ GameObject* BuildRow(GameObject* parent)
 void BuildTopMenu(GameObject& panel, PanelQuest& screen)
 {
     GameObject& bar = Box("TopMenuQuest", panel, {0.5f, 1.0f}, {0.0f, 0.0f}, {640.0f, 70.0f}, {0.5f, 1.0f});
-    Picture(bar, "ui/top_menu");
     TopMenuQuest& top = bar.add_component<TopMenuQuest>();
     GameObject& icon = Box("ImgCurrAutoIndex", bar, {0.5f, 0.5f}, {-270.0f, 0.0f}, {56.0f, 56.0f});
     top.m_imgCurrAutoIndex = &Picture(icon, "icon/quest_0");
