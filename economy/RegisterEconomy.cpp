@@ -1,5 +1,20 @@
 #include "economy/RegisterEconomy.h"
 
+#include "economy/ZUQuestController.h"
+#include "economy/ZUQuestReplies.h"
+#include "economy/screens/QuestScreens.h"
+#include "engine/Objects.h"
 #include "shell/GameRegistry.h"
+#include "state/ZUUpgradeController.h"
 
-void RegisterEconomy(GameRegistry& registry) { (void)registry; }
+void RegisterEconomy(GameRegistry& registry)
+{
+    QuestScreens::Register(registry.Resources());
+    ZUQuestReplies::Register(registry.Replies());
+    // The quests and their own timer table, below the battle controller.
+    registry.Controllers().Add([](engine::GameObject& gameController) {
+        engine::GameObject& quests = engine::create_object("ZUQuestController", &gameController);
+        quests.add_component<ZUUpgradeController>();
+        quests.add_component<ZUQuestController>();
+    });
+}

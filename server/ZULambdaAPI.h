@@ -135,6 +135,9 @@ public:
     // products); queued while busy, never dropped.
     bool CallAddDia(int addDia);
     void ResponseAddDia(const Json& dict);
+    // "auto_quest": the automation of the next gold quest for its dia price
+    // (ZULambdaAPI_Economy.cpp); the quests handle the reply.
+    bool CallAutoQuest(int diaCost);
 
     // ---- Save transfer and rebirth (ZULambdaAPI_Transfer.cpp) -------------------------
     // "pre_save": a dia reconciliation; its reply tells the screens (PRE_SAVE)

@@ -1,6 +1,7 @@
 #include "backend/methods/DiaMethods.h"
 
 #include "backend/MethodRegistry.h"
+#include "backend/methods/AutoQuestMethod.h"
 #include "backend/methods/BuyRelicSlotMethod.h"
 #include "backend/methods/FixedPriceSpends.h"
 #include "backend/methods/PreSaveMethod.h"
@@ -12,6 +13,7 @@ void DiaMethods::Register(MethodRegistry& registry)
     const std::string fn = MethodRegistry::START_NEW;
     FixedPriceSpends::Register(registry);
     registry.Add(fn, "buy_relic_slot", {"buy_relic_slot", MethodAccess::ACCOUNT_ON_DEVICE, BuyRelicSlotMethod::Handle});
+    registry.Add(fn, "auto_quest", {"auto_quest", MethodAccess::ACCOUNT_ON_DEVICE, AutoQuestMethod::Handle});
     registry.Add(fn, "pre_save", {"pre_save", MethodAccess::ACCOUNT_ON_DEVICE, PreSaveMethod::Handle});
 }
 

@@ -19,6 +19,14 @@ public:
     // Rebirth: the sums only; relics stay owned and equipped.
     virtual void Clear() = 0;
 
+    // The four quest effect sums (whole percent points) as of the last
+    // computation: gold reward up, cycle time down, opening price down,
+    // upgrade price down. The quests read them at every price, never cached.
+    virtual int GetQuestGoldIncreaseEffect() = 0;
+    virtual int GetQuestTimeDecreaseEffect() = 0;
+    virtual int GetQuestOpenDecreaseEffect() = 0;
+    virtual int GetQuestUpgradeCostDecreaseEffect() = 0;
+
     // The scene's one, or null.
     static IRelicLink* Find() { return engine::find_first<IRelicLink>(); }
 };

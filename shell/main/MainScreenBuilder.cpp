@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "economy/screens/QuestScreens.h"
 #include "shell/main/IngameGoldDesc.h"
 #include "shell/main/IngameLowBattery.h"
 #include "server/screens/IngameKakaoFriends.h"
@@ -234,7 +235,7 @@ void BuildMainScreen(GameObject& idleGameUI)
 
     // Panels fill the space between the battle view and the tab bar.
     GameObject& panels = Box("Panels", screen, {0.5f, 0.0f}, {0.0f, 100.0f}, {640.0f, 440.0f}, {0.5f, 0.0f});
-    GameObject& quest = Panel("Quest", panels, Localized("lblTabQuest"));
+    GameObject& quest = QuestScreens::BuildPanel("Quest", panels);
     GameObject& minionPanel = Panel("Minion", panels, "Minions");
     NaviMianSub& minion = Views(minionPanel, "Deck", true, true);
     GameObject& dungeonPanel = Panel("Dungeon", panels, "Dungeons");
