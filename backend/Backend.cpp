@@ -13,6 +13,7 @@
 #include "backend/methods/DiaMethods.h"
 #include "backend/methods/OfferWallBalances.h"
 #include "backend/methods/OfferWallMethods.h"
+#include "backend/methods/SellMinionMethod.h"
 #include "backend/methods/SendPresentMethod.h"
 #include "backend/methods/TransferMethods.h"
 
@@ -51,6 +52,7 @@ Backend::Backend(BackendOptions options)
     TransferMethods::Register(m_methods);
     OfferWallMethods::Register(m_methods);
     SendPresentMethod::Register(m_methods);
+    SellMinionMethod::Register(m_methods);
 }
 
 Backend::~Backend() = default;
