@@ -145,6 +145,37 @@ TEST_F(DeckReplies, AnUnreadableMedalTextSellsNothing)
     EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetDouble(), before.GetDouble());
 }
 
+TEST_F(DeckReplies, ASaleReplyMissingAValueShowsTheServerError)
+{
+    const uint32_t id = Own(4, true, 10);
+    InitDeck();
+    const ZUDouble before = User().GetToken(TOKEN::MEDAL);
+    const nlohmann::json full = {{"method", "sell_minion"}, {"result", 1}, {"mid", id},
+                                 {"sell_for_medals", 80}, {"used_medals", "000"}};
+    for (const char* key : {"mid", "sell_for_medals", "used_medals"}) {
+        nlohmann::json damaged = full;
+        damaged.erase(key);
+        transport->QueueReply(damaged.dump());
+        deck->SellItem(id);
+        Settle();
+        EXPECT_NE(deck->GetData(id), nullptr) << key;
+        EXPECT_EQ(ShownMessage(POPUP::COMMON_STRICT), static_cast<int>(PopupCommon::DESC::UNKNOWN_SERVER_ERROR)) << key;
+        Popups().CloseLastPopup();
+    }
+    nlohmann::json negative = full;
+    negative["mid"] = -1;
+    transport->QueueReply(negative.dump());
+    deck->SellItem(id);
+    Settle();
+    EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetDouble(), before.GetDouble());
+
+    // The whole reply sells.
+    transport->QueueReply(full.dump());
+    deck->SellItem(id);
+    Settle();
+    EXPECT_EQ(deck->GetData(id), nullptr);
+}
+
 TEST_F(DeckReplies, StorageTextsReadOnlyInTheirOwnForm)
 {
     struct Case {
