@@ -14,6 +14,7 @@
 #include "backend/methods/DiaMethods.h"
 #include "backend/methods/OfferWallBalances.h"
 #include "backend/methods/OfferWallMethods.h"
+#include "backend/methods/SellMinionMethod.h"
 #include "backend/methods/SendPresentMethod.h"
 #include "backend/methods/MailMethods.h"
 #include "backend/methods/TransferMethods.h"
@@ -55,6 +56,7 @@ Backend::Backend(BackendOptions options)
     SendPresentMethod::Register(m_methods);
     MailMethods::Register(m_methods);
     CouponMethods::Register(m_methods);
+    SellMinionMethod::Register(m_methods);
 }
 
 Backend::~Backend() = default;

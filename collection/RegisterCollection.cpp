@@ -1,5 +1,14 @@
 #include "collection/RegisterCollection.h"
 
+#include "collection/ZUDeckController.h"
+#include "collection/ZUDeckReplies.h"
+#include "engine/Objects.h"
 #include "shell/GameRegistry.h"
 
-void RegisterCollection(GameRegistry& registry) { (void)registry; }
+void RegisterCollection(GameRegistry& registry)
+{
+    registry.Controllers().Add([](engine::GameObject& gameController) {
+        engine::create_object("DeckController", &gameController).add_component<ZUDeckController>();
+    });
+    ZUDeckReplies::Register(registry.Replies());
+}

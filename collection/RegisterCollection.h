@@ -1,5 +1,6 @@
 #pragma once
-// Registers what the minions and relics subsystem brings to an App: nothing yet.
+// Registers what the minions and relics subsystem brings to an App: the
+// minion roster on the battle controller's object and its server replies.
 // Called once per App by the composition root (game/GameRoot.cpp).
 class GameRegistry;
 

@@ -162,6 +162,14 @@ public:
     void ResponseLoadUsed(const Json& dict);
     void ResponseStartRebirth(const Json& dict);
 
+    // ---- Minion collection (ZULambdaAPI_Collection.cpp) ------------------------------
+    // "sell_minion": the sale of a minion for its rank price plus the medals
+    // of its reinforcement (a storage text); no dia. The server echoes the
+    // three values and the reply's values are what the client grants.
+    bool CallSellMinion(uint32_t mid, int minionMedals, const std::string& usedMedals);
+    // "withdraw_medal": the reinforcement medals of a minion back, for dia.
+    bool CallWithDrawMedalMinion(int diaCost, uint32_t mid);
+
     // ---- Kakao (ZULambdaAPI_Kakao.cpp) ----------------------------------------------
     // "send_present_kk": a present to a KakaoTalk friend; the server decides
     // the amount. Nothing in the game sends it yet.
