@@ -122,8 +122,8 @@ bool ZUGameController::MakeOwnPieces()
     engine::GameObject& pool = engine::create_object("ServantPoolController");
     pool.add_component<ZUPoolController>();
     m_servantPoolController = &pool;
-    m_effectPool.clear();
-    m_abilityPool.clear();
+    m_effectPool.Clear();
+    m_abilityPool.Clear();
     m_posTowerList.clear();
     m_allObjects = &engine::create_object("BattleRoot");
 

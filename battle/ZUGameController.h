@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ZUPoolStack.h"
 #include "battle/IActorHost.h"
 #include "battle/ZUBaseActor.h"
 #include "battle/PathController.h"
@@ -222,8 +223,8 @@ public:
     ZUAbility* ReuseAbility() override;
     void TrashAbility(ZUAbility* ability) override;
     int GetAbilityId() override { return ++m_idForAbility; }
-    size_t GetEffectPoolCount() const { return m_effectPool.size(); }
-    size_t GetAbilityPoolCount() const { return m_abilityPool.size(); }
+    size_t GetEffectPoolCount() const { return static_cast<size_t>(m_effectPool.Count()); }
+    size_t GetAbilityPoolCount() const { return static_cast<size_t>(m_abilityPool.Count()); }
 
     ZUBattleLog* GetBattleLog() override { return &m_battleLog; }
     ZUBattleLog& BattleLog() { return m_battleLog; }
@@ -271,8 +272,8 @@ private:
     std::vector<engine::Ref<ZUBaseActor>> m_allAliveMinions;
     std::map<int, std::vector<engine::Ref<engine::GameObject>>> m_servantPool;
     engine::Ref<engine::GameObject> m_allObjects;
-    std::vector<engine::Ref<ZUEffect>> m_effectPool;
-    std::vector<engine::Ref<ZUAbility>> m_abilityPool;
+    ZUPoolStack<ZUEffect> m_effectPool;
+    ZUPoolStack<ZUAbility> m_abilityPool;
     int m_idForAbility = 0;
     engine::Ref<ZUBaseActor> m_hero;
     engine::Ref<ZUBaseActor> m_enemyHero;

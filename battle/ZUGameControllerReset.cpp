@@ -172,9 +172,9 @@ void ZUGameController::Reset()
     if (!m_battleLog.Records().empty())
         m_pastBattleHashes.push_back(m_battleLog.Hash());
     m_battleLog.Clear();
-    m_effectPool.clear();
+    m_effectPool.Clear();
     LoadEffect(NUM_EFFECTS);
-    m_abilityPool.clear();
+    m_abilityPool.Clear();
     LoadBTAbility(NUM_ABILITIES);
 
     m_mapName = ChooseMapName();

@@ -600,7 +600,7 @@ void ZUGameController::LoadEffect(int /*num*/)
         }
         obj->set_active(false);
         effect->InitInfo();
-        m_effectPool.emplace_back(effect);
+        m_effectPool.Push(effect);
     }
 }
 
@@ -608,16 +608,14 @@ ZUEffect* ZUGameController::ReuseEffect()
 {
     if (m_isResetingForNewIngame)
         return nullptr;
-    while (!m_effectPool.empty() && !m_effectPool.back().get())
-        m_effectPool.pop_back();
-    if (m_effectPool.empty()) {
+    ZUEffect* effect = m_effectPool.Pop();
+    if (!effect) {
         spdlog::info("ZUEffect 풀이 좀 모자란다...");
         LoadEffect(NUM_EFFECTS);
-        if (m_effectPool.empty())
+        effect = m_effectPool.Pop();
+        if (!effect)
             return nullptr;
     }
-    ZUEffect* effect = m_effectPool.back().get();
-    m_effectPool.pop_back();
     effect->game_object().set_active(true);
     return effect;
 }
@@ -629,7 +627,7 @@ void ZUGameController::TrashEffect(ZUEffect* effect)
     if (!effect || !effect->game_object().active_self())
         return;
     effect->game_object().set_active(false);
-    m_effectPool.emplace_back(effect);
+    m_effectPool.Push(effect);
 }
 
 void ZUGameController::LoadBTAbility(int num)
@@ -643,7 +641,7 @@ void ZUGameController::LoadBTAbility(int num)
             return;
         }
         obj->set_active(false);
-        m_abilityPool.emplace_back(ability);
+        m_abilityPool.Push(ability);
     }
 }
 
@@ -651,16 +649,14 @@ ZUAbility* ZUGameController::ReuseAbility()
 {
     if (m_isResetingForNewIngame)
         return nullptr;
-    while (!m_abilityPool.empty() && !m_abilityPool.back().get())
-        m_abilityPool.pop_back();
-    if (m_abilityPool.empty()) {
+    ZUAbility* ability = m_abilityPool.Pop();
+    if (!ability) {
         LoadBTAbility(MORE_ABILITIES);
         spdlog::info("Ability 풀이 좀 모자란다...");
-        if (m_abilityPool.empty())
+        ability = m_abilityPool.Pop();
+        if (!ability)
             return nullptr;
     }
-    ZUAbility* ability = m_abilityPool.back().get();
-    m_abilityPool.pop_back();
     ability->game_object().set_active(true);
     return ability;
 }
@@ -670,5 +666,5 @@ void ZUGameController::TrashAbility(ZUAbility* ability)
     if (!ability || !ability->game_object().active_self())
         return;
     ability->game_object().set_active(false);
-    m_abilityPool.emplace_back(ability);
+    m_abilityPool.Push(ability);
 }
