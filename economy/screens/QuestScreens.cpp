@@ -48,7 +48,8 @@ engine::Button& CostButton(const std::string& name, GameObject& parent, Vec2 pos
     auto& button = obj.add_component<engine::Button>();
     GameObject& icon = Box("Icon", obj, {0.0f, 0.5f}, {20.0f, 0.0f}, {30.0f, 30.0f});
     Picture(icon, "icon/token_" + std::to_string(token));
-    cost = &ScreenParts::Label("Cost", obj, {14.0f, 0.0f}, {size.x - 36.0f, size.y}, 20.0f);
+    // The amount keeps to the right of the icon.
+    cost = &ScreenParts::Label("Cost", obj, {18.0f, 0.0f}, {size.x - 48.0f, size.y}, 20.0f);
     auto& dis = obj.add_component<DisableButton>();
     dis._btn = &button;
     dis._T1 = cost.get();

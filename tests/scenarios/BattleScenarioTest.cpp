@@ -85,7 +85,10 @@ protected:
         Launch(nullptr, folder);
         H().app().service<ZUBattleSettings>().seed = seed;
         TestMinion::RegisterTemplate(H().app().resources(), 0);
+        // The scripted deck stands in for the player's deck.
         H().app().service<GameControllers>().Add([](engine::GameObject& gc) {
+            if (engine::GameObject* realDeck = gc.find_child("DeckController"))
+                engine::destroy(realDeck);
             engine::create_object("DeckController", &gc).add_component<ScriptedDeck>();
         });
         // A returning player sees no intro.

@@ -50,8 +50,8 @@ protected:
         EXPECT_NE(q, nullptr);
         return *q;
     }
-    // The battle controller starts the quests and asks for the report; where
-    // it has not, the test does it in its place.
+    // The battle controller starts the quests and asks for the report at its
+    // set-up; where it has not yet, the test does it in its place.
     void StartQuests()
     {
         awaySeconds = Formula::GetUnixTimeStampUTC() - ZULocalUser::Instance().GetLoadedQuestLastTime();
@@ -98,15 +98,15 @@ TEST_F(OfflineGoldScenarioTest, AwayForTenMinutesThePlayerIsToldOfTheGoldAndGets
     AutomateFirstQuest();
     const double saved = Gold();
 
+    // The battle controller's start pays the offline gold, so it is measured
+    // from the saved amount.
     LaunchAt(START + 600, START + 600);
-    const double before = Gold();
-    ASSERT_NEAR(before, saved, 1e-6);
     StartQuests();
     // Ten minutes, give or take the frames of the two starts.
     ASSERT_NEAR(awaySeconds, 600.0, 5.0);
     const double expected = ExpectedGold();
     ASSERT_GT(expected, 0.0);
-    EXPECT_NEAR(Gold() - before, expected, 1e-6);
+    EXPECT_NEAR(Gold() - saved, expected, 1e-6);
     EXPECT_EQ(ReportGold(), ZUDouble(static_cast<int>(expected)).GetStringNum());
 }
 
@@ -115,13 +115,13 @@ TEST_F(OfflineGoldScenarioTest, ADeviceClockSetAheadPaysNothingExtra)
     LaunchAt(START, START);
     StartQuests();
     AutomateFirstQuest();
+    const double saved = Gold();
 
     // A day later on the device, ten seconds later for the server.
     LaunchAt(START + 86400, START + 10);
-    const double before = Gold();
     StartQuests();
     EXPECT_LT(awaySeconds, 20.0) << "the absence is the server's";
-    EXPECT_NEAR(Gold() - before, ExpectedGold(), 1e-6);
+    EXPECT_NEAR(Gold() - saved, ExpectedGold(), 1e-6);
 }
 
 TEST_F(OfflineGoldScenarioTest, ThePlayersAutomationPricesAreTheOnesTheServerTakes)
