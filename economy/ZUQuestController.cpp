@@ -519,17 +519,24 @@ void ZUQuestController::RefreshCellVisiable()
     engine::TableView* table = panel ? panel->m_tableView.get() : nullptr;
     if (!table || table->data_source() != this)
         return;
-    for (int index : table->visible_rows()) {
+    ForEachVisibleRow(*table, [&](QuestElement& row, const QuestData& qd, const ZU_DB::QuestParam& prm) {
+        if (qd.isOpened)
+            row.DisplayUpgrade(qd, GetCurrUpgradeCost(prm, qd.level, 1), GetCurrRewardPlus(prm),
+                               GetCurrReward(prm, qd.level));
+        else
+            row.UpdateOpen(GetCurrOpenCost(prm));
+    });
+}
+
+void ZUQuestController::ForEachVisibleRow(
+    engine::TableView& table,
+    const std::function<void(QuestElement&, const QuestData&, const ZU_DB::QuestParam&)>& fn)
+{
+    for (int index : table.visible_rows()) {
         QuestElement* row = VisibleRow(index);
         const QuestData* qd = GetQuestData(index);
-        if (!row || !qd)
-            continue;
-        const ZU_DB::QuestParam& prm = Param(index);
-        if (qd->isOpened)
-            row->DisplayUpgrade(*qd, GetCurrUpgradeCost(prm, qd->level, 1), GetCurrRewardPlus(prm),
-                                GetCurrReward(prm, qd->level));
-        else
-            row->UpdateOpen(GetCurrOpenCost(prm));
+        if (row && qd)
+            fn(*row, *qd, Param(index));
     }
 }
 
@@ -569,17 +576,12 @@ void ZUQuestController::update()
     if (table && table->data_source() == this) {
         if (CheckNotify_RelicEffect())
             table->reload();
-        for (int index : table->visible_rows()) {
-            QuestElement* row = VisibleRow(index);
-            const QuestData* qd = GetQuestData(index);
-            if (!row || !qd)
-                continue;
-            const ZU_DB::QuestParam& prm = Param(index);
-            if (qd->isOpened)
-                row->DisButtonUpgrade(HasGold(GetCurrUpgradeCost(prm, qd->level, 1)));
+        ForEachVisibleRow(*table, [&](QuestElement& row, const QuestData& qd, const ZU_DB::QuestParam& prm) {
+            if (qd.isOpened)
+                row.DisButtonUpgrade(HasGold(GetCurrUpgradeCost(prm, qd.level, 1)));
             else
-                row->DisButtonOpen(HasGold(GetCurrOpenCost(prm)));
-        }
+                row.DisButtonOpen(HasGold(GetCurrOpenCost(prm)));
+        });
     }
     RefreshTopMenu();
 }

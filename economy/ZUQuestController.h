@@ -24,6 +24,7 @@
 // also the data source of the quest panel's list (PanelQuest). Main thread
 // only.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "data/ZUDB_generated.h"
@@ -137,6 +138,9 @@ private:
     bool IsBuffOn(int index) const;
     IRelicLink* Relics() const;
     QuestElement* VisibleRow(int index) const;
+    // Each shown row with its quest record and table entry.
+    void ForEachVisibleRow(engine::TableView& table,
+                           const std::function<void(QuestElement&, const QuestData&, const ZU_DB::QuestParam&)>& fn);
     void ResetRow(QuestElement& row, int index);
     void RefreshTopMenu();
     // The quest tab's panel once found (it is found only while shown).
