@@ -1,7 +1,6 @@
 #include "weapons/ZUArrow.h"
 
 #include <cmath>
-#include <limits>
 
 #include "data/Formula.h"
 #include "engine/App.h"
@@ -14,25 +13,10 @@
 #include "engine/tween/Tweens.h"
 #include "weapons/ZUHit.h"
 
-namespace {
-constexpr float kRadToDeg = 57.29577951308232f;
-
-// The time to fall `height` under gravity g.
-float FallTime(float height, float g) { return std::sqrt(2.0f * height / g); }
-} // namespace
-
 const engine::MethodTable* ZUArrow::method_table() const
 {
     static const engine::MethodTable table(nullptr, {{"DestroyDropedArrow2", &ZUArrow::DestroyDropedArrow2}});
     return &table;
-}
-
-void ZUArrow::awake()
-{
-    if (auto* renderer = game_object().get<engine::SpriteRenderer>()) {
-        m_renderer = renderer;
-        m_originSprite = renderer->sprite();
-    }
 }
 
 void ZUArrow::InitInfo(int index, IWeapon* trasher)
@@ -73,20 +57,7 @@ void ZUArrow::ResetInfo(ZUBaseActor* target, ZUBaseActor* attacker, Vector2 posS
 void ZUArrow::Launch(Vector2 posStart)
 {
     ZUBaseActor* target = m_target.Get();
-    const float g = m_gravity;
-    const float h = m_baseHeight;
-    const Vector2 aim = target->GetPos_Core();
-    Vector2 dir = target->GetOffsetVetor2();
-    float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
-    dir = len > 0.0f ? dir * (1.0f / len) : Vector2{};
-    const float v = target->Get_CurrentSpeed();
-
-    const float tTop = FallTime(h, g);
-    const float delta = aim.y - posStart.y;
-    const float tRest = delta < 0.0f ? FallTime(h - delta, g) : FallTime(delta + h, g);
-    const float flight = tTop + tRest;
-    Vector2 end = aim - dir * (flight * v);
-
+    Vector2 end = LeadPoint(*target, target->GetPos_Core(), posStart);
     if (_isMiss) {
         for (float* coord : {&end.x, &end.y}) {
             float r = engine::rng().range_float(MISS_MIN, _isMissRadius);
@@ -94,30 +65,7 @@ void ZUArrow::Launch(Vector2 posStart)
             *coord += s > 0.0f ? -r : r;
         }
     }
-
-    m_supposeEndPos = end;
-    SetBulletPos(posStart);
-    m_groundY = target->GetPos().y;
-    m_isDownMoving = false;
-
-    const float delta2 = end.y - posStart.y;
-    float t2;
-    if (delta2 < 0.0f) {
-        t2 = FallTime(h - delta2, g);
-        m_upPower = g * tTop;
-    } else {
-        t2 = FallTime(delta2 + h, g);
-        m_upPower = g * t2;
-    }
-    const float total = tTop + t2;
-    m_offsetX = total == 0.0f ? std::numeric_limits<float>::max() : (end.x - posStart.x) * LEAD_BEYOND / total;
-
-    HeadFromTo(posStart, posStart + Vector2{m_offsetX, m_upPower});
-    if (engine::AudioSource* audio = m_audioSource.get())
-        audio->play();
-    if (engine::SpriteRenderer* renderer = m_renderer.get())
-        renderer->set_sprite(m_originSprite);
-    engine::tween::color_to(game_object(), engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, 0.0f);
+    Fly(posStart, end, target->GetPos().y);
 }
 
 void ZUArrow::update()
@@ -125,15 +73,7 @@ void ZUArrow::update()
     ZUBase::update();
     if (!m_isMoving)
         return;
-    const float dt = engine::delta_time();
-    m_upPower -= m_gravity * dt;
-    const Vector2 old = m_pos;
-    const Vector2 next{old.x + m_offsetX * dt, old.y + m_upPower * dt};
-    SetBulletPos(next);
-    if (m_isRolling)
-        game_object().set_world_rotation(game_object().world_rotation() + m_torque * dt);
-    else
-        game_object().set_world_rotation(-std::atan2(next.x - old.x, next.y - old.y) * kRadToDeg);
+    const Vector2 old = StepFlight(engine::delta_time());
 
     if (!m_isDownMoving) {
         if (m_upPower > 0.0f)
@@ -153,7 +93,7 @@ void ZUArrow::update()
         }
         return;
     }
-    if (next.y <= m_groundY)
+    if (m_pos.y <= m_groundY)
         ToDrop();
 }
 

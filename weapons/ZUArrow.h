@@ -14,19 +14,10 @@
 #include "engine/Handle.h"
 #include "engine/MethodTable.h"
 #include "weapons/ZUHit.h"
-#include "weapons/ZUWeapon.h"
+#include "weapons/ZUArcShot.h"
 
-namespace engine {
-class SpriteRenderer;
-class AudioSource;
-}
-
-class ZUArrow : public ZUWeapon {
+class ZUArrow : public ZUArcShot {
 public:
-    static constexpr float BASE_HEIGHT = 60.0f;
-    static constexpr float TORQUE = 800.0f;
-    static constexpr float GRAVITY = 2000.0f;
-    static constexpr float LEAD_BEYOND = 1.025f;
     static constexpr float MISS_MIN = 10.0f;
     static constexpr float RETURN_DELAY = 1.0f;
     static constexpr const char* HIT_EFFECT = "hit_effect/hit_bleeding_small";
@@ -40,22 +31,15 @@ public:
     void DestroyDropedArrow2();
 
     // Template fields.
-    void SetRolling(bool rolling) { m_isRolling = rolling; }
-    void SetDecalGround(std::string sprite) { m_decalGround = std::move(sprite); }
     void SetBaseHeight(float h) { m_baseHeight = h; }
 
     float GetBaseHeight() const { return m_baseHeight; }
-    float GetUpPower() const { return m_upPower; }
-    float GetOffsetX() const { return m_offsetX; }
-    float GetGroundY() const { return m_groundY; }
     bool IsDownMoving() const { return m_isDownMoving; }
-    Vector2 GetSupposeEndPos() const { return m_supposeEndPos; }
     ZUHit* GetHit() const { return m_hit.get(); }
 
     const engine::MethodTable* method_table() const override;
 
 protected:
-    void awake() override;
     void update() override;
     void ToExplosion() override;
     virtual void DestroyDropedArrow();
@@ -63,20 +47,7 @@ protected:
     // Launches at the current target (which must exist).
     void Launch(Vector2 posStart);
 
-    engine::Ref<engine::SpriteRenderer> m_renderer;
-    std::string m_decalGround;
-    std::string m_originSprite;
-    bool m_isRolling = false;
-    float m_baseHeight = BASE_HEIGHT;
-    float m_torque = TORQUE;
-    float m_gravity = GRAVITY;
-    float m_upPower = 0.0f;
-    float m_offsetX = 0.0f;
-    bool m_isDownMoving = false;
-    float m_groundY = 0.0f;
-    Vector2 m_supposeEndPos;
     bool _isMiss = false;
     float _isMissRadius = 0.0f;
     engine::Ref<ZUHit> m_hit;
-    engine::Ref<engine::AudioSource> m_audioSource;
 };

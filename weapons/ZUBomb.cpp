@@ -1,7 +1,6 @@
 #include "weapons/ZUBomb.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/App.h"
 #include "engine/AudioSource.h"
@@ -12,25 +11,10 @@
 #include "engine/tween/Tweens.h"
 #include "weapons/ZUCameraShake.h"
 
-namespace {
-constexpr float kRadToDeg = 57.29577951308232f;
-
-float FallTime(float height, float g) { return std::sqrt(2.0f * height / g); }
-} // namespace
-
 const engine::MethodTable* ZUBomb::method_table() const
 {
     static const engine::MethodTable table(nullptr, {{"DestroyDropedArrow2", &ZUBomb::DestroyDropedArrow2}});
     return &table;
-}
-
-void ZUBomb::awake()
-{
-    if (auto* renderer = game_object().get<engine::SpriteRenderer>()) {
-        m_renderer = renderer;
-        m_originSprite = renderer->sprite();
-    }
-    m_audioSource = game_object().get<engine::AudioSource>();
 }
 
 void ZUBomb::InitInfo(int index, IWeapon* trasher)
@@ -56,43 +40,9 @@ void ZUBomb::ResetInfo(ZUBaseActor* target, ZUBaseActor* attacker, Vector2 posSt
         DestroyDropedArrow2();
         return;
     }
-    const float g = m_gravity;
-    const float h = m_baseHeight;
-    const Vector2 aim = AimOf(*target);
-    Vector2 dir = target->GetOffsetVetor2();
-    const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
-    dir = len > 0.0f ? dir * (1.0f / len) : Vector2{};
-    const float v = target->Get_CurrentSpeed();
-
-    const float tTop = FallTime(h, g);
-    const float delta = aim.y - posStart.y;
-    const float tRest = delta < 0.0f ? FallTime(h - delta, g) : FallTime(delta + h, g);
-    const Vector2 end = aim - dir * ((tTop + tRest) * v);
-    m_supposeEndPos = end;
-
+    const Vector2 end = LeadPoint(*target, AimOf(*target), posStart);
     ZUWeapon::ResetInfo(target, attacker, posStart);
-    SetBulletPos(posStart);
-    m_groundY = GroundYOf(*target, end);
-    m_isDownMoving = false;
-
-    const float delta2 = end.y - posStart.y;
-    float t2;
-    if (delta2 < 0.0f) {
-        t2 = FallTime(h - delta2, g);
-        m_upPower = g * tTop;
-    } else {
-        t2 = FallTime(delta2 + h, g);
-        m_upPower = g * t2;
-    }
-    const float total = tTop + t2;
-    m_offsetX = total == 0.0f ? std::numeric_limits<float>::max() : (end.x - posStart.x) * LEAD_BEYOND / total;
-
-    HeadFromTo(posStart, posStart + Vector2{m_offsetX, m_upPower});
-    if (engine::AudioSource* audio = m_audioSource.get())
-        audio->play();
-    if (engine::SpriteRenderer* renderer = m_renderer.get())
-        renderer->set_sprite(m_originSprite);
-    engine::tween::color_to(game_object(), engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, 0.0f);
+    Fly(posStart, end, GroundYOf(*target, end));
 }
 
 void ZUBomb::update()
@@ -100,18 +50,10 @@ void ZUBomb::update()
     ZUBase::update();
     if (!m_isMoving)
         return;
-    const float dt = engine::delta_time();
-    m_upPower -= m_gravity * dt;
-    const Vector2 old = m_pos;
-    const Vector2 next{old.x + m_offsetX * dt, old.y + m_upPower * dt};
-    SetBulletPos(next);
-    if (m_isRolling)
-        game_object().set_world_rotation(game_object().world_rotation() + m_torque * dt);
-    else
-        game_object().set_world_rotation(-std::atan2(next.x - old.x, next.y - old.y) * kRadToDeg);
+    StepFlight(engine::delta_time());
     if (m_upPower <= 0.0f)
         m_isDownMoving = true;
-    if (m_isDownMoving && next.y <= m_groundY)
+    if (m_isDownMoving && m_pos.y <= m_groundY)
         ToDrop();
 }
 
