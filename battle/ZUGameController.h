@@ -252,8 +252,7 @@ private:
     ZUBaseActor* ResetPortal(Defs::ZUALLY_TYPE ally, int typePortal);
     std::string ChooseMapName();
     void StartResetForNewIngame();
-    // Until the draggable battle camera exists: a plain camera over the main
-    // screen's battle view, showing the own portal's end of the map.
+    // The battle camera learns the map's size and starts at the own portal.
     void PlaceBattleCamera();
     void StartDelayGoCurrentFloor();
     void CancelDelayGoCurrentFloor();
@@ -282,7 +281,6 @@ private:
     engine::Ref<PathController> m_pathC;
     engine::Ref<ZUFloorController> m_floorC;
     engine::Ref<engine::GameObject> m_servantPoolController;
-    engine::Ref<engine::GameObject> m_battleCamera;
 
     engine::Ref<IRelicLink> m_relicC;
     engine::Ref<IQuestLink> m_questC;

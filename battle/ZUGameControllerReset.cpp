@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "battle/DraggableCamera.h"
 #include "battle/PathController.h"
 #include "battle/ZUGameController.h"
 #include "battle/ZUMap.h"
@@ -12,8 +13,6 @@
 #include "battle/ZUPortal.h"
 #include "data/ZUDataManager.h"
 #include "engine/AudioSource.h"
-#include "engine/anim/Camera.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/Objects.h"
 #include "engine/Preferences.h"
 #include "engine/ResourceRegistry.h"
@@ -238,30 +237,8 @@ void ZUGameController::Reset()
 
 void ZUGameController::PlaceBattleCamera()
 {
-    engine::GameObject* view = engine::find_path("IdleGameUI/MainScreen/BattleView");
-    ZUMap* map = m_map.get();
-    if (!view || !map)
-        return;
-    engine::GameObject* camObj = m_battleCamera.get();
-    if (!camObj) {
-        camObj = &engine::create_object("BattleCamera");
-        camObj->set_tag(engine::Camera::kMainTag);
-        camObj->add_component<engine::Camera>();
-        m_battleCamera = camObj;
+    if (ZUMap* map = m_map.get(); map && m_pathC.get()) {
+        const Vector4 wh = map->GetWH();
+        DraggableCamera::ForBattle().ResetMapInfo(wh.x, wh.y, m_pathC->GetPosFirstPos(1));
     }
-    auto* camera = camObj->get<engine::Camera>();
-    const engine::Vec2 screen = engine::RectLayout::screen_size();
-    const engine::Rect r = engine::RectLayout::screen_rect(*view);
-    if (screen.x <= 0.0f || screen.y <= 0.0f || r.width() <= 0.0f)
-        return;
-    camera->set_viewport({r.x0 / screen.x, r.y0 / screen.y, r.x1 / screen.x, r.y1 / screen.y});
-    // The view is the reference width wide in map pixels.
-    const float viewWidth = engine::RectLayout::kReferenceWidth;
-    const float halfHeight = viewWidth * r.height() / r.width() * 0.5f;
-    camera->set_orthographic_size(halfHeight);
-    const ZUMapBounds b = map->GetMinMaxMap();
-    const Vector2 start = m_pathC->GetPosFirstPos(1);
-    float x = start.x + viewWidth * 0.5f - 120.0f;
-    x = std::clamp(x, b.minX + viewWidth * 0.5f, std::max(b.minX + viewWidth * 0.5f, b.maxX - viewWidth * 0.5f));
-    camObj->set_world_position({x, start.y, -500.0f});
 }
