@@ -416,7 +416,8 @@ void DraggableCamera::ClickEnd(Vector2 p, bool isTap)
 {
     if (isTap && !m_isScrolling) {
         engine::Camera* camera = m_camera.get();
-        IBoxLink* boxes = IBoxLink::Find();
+        ZUGameController* gc = Controller();
+        IBoxLink* boxes = gc ? &gc->Boxes() : IBoxLink::Find();
         if (camera && boxes) {
             const engine::Vec2 world = camera->screen_to_world({p.x, p.y});
             boxes->CheckClickBox({world.x, world.y});

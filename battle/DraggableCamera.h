@@ -19,7 +19,8 @@
 // one world unit): a touch that begins on an interface element is left to
 // the interface until it ends. One that travels more than 16 pixels from its
 // start becomes a drag; one that ends without having become a drag taps the
-// boxes (IBoxLink::CheckClickBox) at the world point under it. A cancelled
+// boxes (IBoxLink::CheckClickBox, the battle controller's link; without a
+// battle, the scene's) at the world point under it. A cancelled
 // touch ends like a drag, without a tap. After any touch the follow waits 3 s.
 //
 // Follow: once a second the target becomes the front path point of the
