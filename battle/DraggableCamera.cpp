@@ -171,10 +171,8 @@ void DraggableCamera::resetMapInfo(Vector2 mapCenter, float widthMap, float heig
     PathController* path = gc ? gc->GetPathController() : nullptr;
     _posTarget = path && path->GetCountPoints() > 0 ? path->GetPos_AtPoint(0) : startPos;
 
-    ZUTimerController& timers = Timers();
-    const engine::Ref<engine::GameObject> self(&game_object());
-    timers.Stop_Timer(self, TIMER_SET_POS);
-    timers.Start_Timer(self, TIMER_SET_POS, PERIOD_SET_POS, true);
+    StopTimer(TIMER_SET_POS);
+    Timers().Start_Timer(engine::Ref<engine::GameObject>(&game_object()), TIMER_SET_POS, PERIOD_SET_POS, true);
 }
 
 void DraggableCamera::Reset_XY()
@@ -222,6 +220,16 @@ ZUTimerController& DraggableCamera::Timers()
     auto& own = game_object().add_component<ZUTimerController>();
     m_ownTimers = &own;
     return own;
+}
+
+void DraggableCamera::StopTimer(const char* name)
+{
+    // Both services: the magic controller may have come after a timer was
+    // started on the camera's own.
+    const engine::Ref<engine::GameObject> self(&game_object());
+    Timers().Stop_Timer(self, name);
+    if (ZUTimerController* own = m_ownTimers.get())
+        own->Stop_Timer(self, name);
 }
 
 // ---- Timer calls ------------------------------------------------------------------
@@ -389,7 +397,7 @@ void DraggableCamera::MomentumAndElastic(float dt)
 
 void DraggableCamera::ClickBegin(Vector2 p)
 {
-    Timers().Stop_Timer(engine::Ref<engine::GameObject>(&game_object()), TIMER_ALLOW_FOLLOW);
+    StopTimer(TIMER_ALLOW_FOLLOW);
     m_isTouching = true;
     m_isBanFollow = true;
     m_isScrolling = false;

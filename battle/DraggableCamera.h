@@ -131,6 +131,7 @@ private:
     void ScrollCamera_Move(Vector2 delta);
     void ShakeCamera(float strength, float t);
     ZUTimerController& Timers();
+    void StopTimer(const char* name);
     static ZUGameController* Controller();
 
     float m_widthMap = 0.0f;

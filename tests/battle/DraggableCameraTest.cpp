@@ -18,6 +18,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "shell/main/IBoxLink.h"
+#include "shell/main/LinkRecorderComponent.h"
+#include "shell/main/MagicLinkRecorder.h"
+#include "state/ZUTimerController.h"
 
 namespace {
 
@@ -371,6 +374,34 @@ TEST_F(DraggableCameraTest, TouchThatBeginsOnTheInterfaceNeitherDragsNorTaps)
     EXPECT_TRUE(cam->IsTouching());
     Up();
     EXPECT_EQ(boxes->taps.size(), 1u);
+}
+
+// ---- Timers ------------------------------------------------------------------------------
+
+TEST_F(DraggableCameraTest, KeepsOneFollowTimerOnTheMagicControllersServiceOnceThereIsOne)
+{
+    cam->ResetMapInfo(2000, 1200, {0, 0});
+    cam->ResetMapInfo(2000, 1200, {0, 0});
+    ZUTimerController* own = cam->game_object().get<ZUTimerController>();
+    ASSERT_NE(own, nullptr) << "without a magic controller the camera times itself";
+    EXPECT_EQ(own->GetLiveTimerCount(), 1u) << "one follow timer across set-ups";
+
+    ZUTimerController* ui = nullptr;
+    h->build([&] {
+        engine::GameObject& magic = engine::create_object("MagicC");
+        ui = &magic.add_component<ZUTimerController>();
+        magic.add_component<LinkRecorderComponent<MagicLinkRecorder>>().interfaceTimer = ui;
+    });
+    Frames(1);
+    cam->ResetMapInfo(2000, 1200, {0, 0});
+    EXPECT_EQ(own->GetLiveTimerCount(), 0u);
+    EXPECT_EQ(ui->GetLiveTimerCount(), 1u);
+    Down(kInView);
+    Up();
+    EXPECT_EQ(ui->GetLiveTimerCount(), 2u) << "the follow's wait after the touch";
+    h->advance(3.1, FPS);
+    EXPECT_FALSE(cam->IsBanFollow());
+    EXPECT_EQ(ui->GetLiveTimerCount(), 1u);
 }
 
 // ---- Shakes -------------------------------------------------------------------------------
