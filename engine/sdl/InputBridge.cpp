@@ -25,6 +25,11 @@ InputBridge::InputBridge(App& app) : m_app(app)
     m_system = m_app.add_system(Phase::Input, [this] { apply_wheel(); });
     m_windowWidth = std::max(1, m_app.application().screen_width());
     m_windowHeight = std::max(1, m_app.application().screen_height());
+    // A press held over from an earlier run of the same App goes on (runs of
+    // a few frames each, as tests and automation make them).
+    for (const Touch& t : m_app.input().touches())
+        if (t.id == kMouseTouch && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled)
+            m_pressed = true;
 }
 
 InputBridge::~InputBridge() { m_app.remove_system(m_system); }

@@ -4,7 +4,8 @@
 //
 //   left mouse button    touch 0 (down, drag, up; y flipped to the engine's
 //                        bottom-left origin; cancelled if the window loses
-//                        focus while held)
+//                        focus while held; a new bridge on the same App
+//                        carries on a press still held)
 //   wheel                scrolls the scroll or table view under the mouse,
 //                        as a drag would, in frame phase 5
 //   Escape (or AC Back)  the back key, held while down

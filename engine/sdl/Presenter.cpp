@@ -244,21 +244,54 @@ Vec2 Presenter::to_window(Vec2 engine) const
     return {box.x + engine.x * s, box.y + (static_cast<float>(m->height) - engine.y) * s};
 }
 
+namespace {
+
+void push_button(SDL_Window* window, Uint32 type, float x, float y)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<int>(std::lround(x));
+    e.button.y = static_cast<int>(std::lround(y));
+    SDL_PushEvent(&e);
+}
+
+} // namespace
+
 void Presenter::push_click(float x, float y)
 {
     if (!m->window)
         return;
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = SDL_GetWindowID(m->window);
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<int>(std::lround(x));
-        e.button.y = static_cast<int>(std::lround(y));
-        SDL_PushEvent(&e);
-    }
+    push_button(m->window, SDL_MOUSEBUTTONDOWN, x, y);
+    push_button(m->window, SDL_MOUSEBUTTONUP, x, y);
+}
+
+void Presenter::push_press(float x, float y)
+{
+    if (m->window)
+        push_button(m->window, SDL_MOUSEBUTTONDOWN, x, y);
+}
+
+void Presenter::push_release(float x, float y)
+{
+    if (m->window)
+        push_button(m->window, SDL_MOUSEBUTTONUP, x, y);
+}
+
+void Presenter::push_drag_motion(float x, float y)
+{
+    if (!m->window)
+        return;
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(m->window);
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = static_cast<int>(std::lround(x));
+    e.motion.y = static_cast<int>(std::lround(y));
+    SDL_PushEvent(&e);
 }
 
 void Presenter::resize(int width, int height)

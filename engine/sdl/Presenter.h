@@ -109,6 +109,11 @@ public:
     // Queues a left click at a window point, as the mouse would give it; it
     // is handled by the next frame of run() (tests and automation).
     void push_click(float window_x, float window_y);
+    // Queue one left-button press, motion with the button held, or release
+    // at a window point; spread over frames they make a drag.
+    void push_press(float window_x, float window_y);
+    void push_drag_motion(float window_x, float window_y);
+    void push_release(float window_x, float window_y);
     // Resizes the window as a person dragging its border would.
     void resize(int width, int height);
 

@@ -148,6 +148,28 @@ TEST_F(InputBridgeTest, PressAndReleaseOnAButtonClicksIt)
     EXPECT_FALSE(button->pressed());
 }
 
+TEST_F(InputBridgeTest, APressHeldAcrossRunsKeepsDragging)
+{
+    bridge.mouse_down(25, 150);
+    h.step();
+    // The next run of the window brings its own bridge; the button is still down.
+    InputBridge next(h.app());
+    next.set_window_size(100, 200);
+    next.mouse_move(45, 150);
+    h.step();
+    ASSERT_EQ(h.app().input().touch_count(), 1u);
+    EXPECT_EQ(h.app().input().touch(0).phase, engine::TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(h.app().input().touch(0).position.x, 90.0f);
+    next.mouse_up(45, 150);
+    h.step();
+    EXPECT_EQ(h.app().input().touch(0).phase, engine::TouchPhase::Ended);
+    h.step();
+    InputBridge after(h.app());
+    after.mouse_move(60, 150);
+    h.step();
+    EXPECT_EQ(h.app().input().touch_count(), 0u) << "a released button does not come back";
+}
+
 TEST_F(InputBridgeTest, EscapeIsTheBackKeyHeldWhileDown)
 {
     bridge.back_key(true);
