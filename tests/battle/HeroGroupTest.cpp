@@ -14,6 +14,7 @@
 #include "engine/AudioSource.h"
 #include "engine/MethodTable.h"
 #include "engine/anim/Animator.h"
+#include "shell/widgets/ZUAudioRandomPlayer.h"
 #include "tests/battle/GameControllerFixture.h"
 
 namespace battle_test {
@@ -38,6 +39,7 @@ protected:
             sprite.add_component<engine::Animator>();
             sprite.add_component<ZUHeroSprite>();
             o.add_component<engine::AudioSource>();
+            o.add_component<ZUAudioRandomPlayer>().m_audios = {"sound/hero_voice"};
             hero = &o.add_component<TestHero>();
         });
         hero->SetGroundPos(at);
@@ -112,6 +114,8 @@ TEST_F(HeroGroupTest, MoveRequestWalksThePathsToTheEndAndIdles)
     EXPECT_EQ(hero->GetDistance_ToDestination(), std::numeric_limits<float>::max()) << "no walk planned yet";
     hero->Request_Move(dest);
     EXPECT_EQ(hero->GetState(), S(ZUHero::STATE::WALK));
+    ASSERT_FALSE(h->audio().empty());
+    EXPECT_EQ(h->audio().back().clip, "sound/hero_voice") << "a voice clip on the move request";
     Frames(2);
     EXPECT_TRUE(Triggered("run"));
     EXPECT_LT(hero->GetDistance_ToDestination(), std::numeric_limits<float>::max());
