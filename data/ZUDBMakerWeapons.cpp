@@ -5,7 +5,7 @@
 namespace {
 
 // index, class, plain shot, fired only by code
-constexpr std::array<ZUDBMakerWeapon, 44> WEAPONS = {{
+constexpr std::array<ZUDBMakerWeapon, 45> WEAPONS = {{
     {1, "ZUArrow", true, false},
     {2, "ZUBolt", true, false},
     {3, "ZUBomb", true, false},
@@ -50,6 +50,7 @@ constexpr std::array<ZUDBMakerWeapon, 44> WEAPONS = {{
     {42, "ZUMageRain", false, false},
     {43, "ZUZoneFreezeAttack", false, false},
     {44, "ZUWinds", false, false},
+    {45, "ZURaysTesla", true, false},     // chain lightning (beams: 4)
 }};
 
 } // namespace

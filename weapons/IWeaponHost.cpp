@@ -1,7 +1,11 @@
 #include "weapons/IWeaponHost.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "battle/ZUAllyController.h"
 #include "battle/ZUBaseActor.h"
+#include "data/Formula.h"
 #include "engine/Random.h"
 
 bool IWeaponHost::IsEnemy(const ZUBase* caller, const ZUBase* other) const
@@ -30,6 +34,52 @@ ZUBaseActor* IWeaponHost::DetectRandomAlliance(ZUBaseActor* caller, bool isInDet
             return m;
     }
     return nullptr;
+}
+
+namespace {
+
+float Dist2(const ZUBaseActor* a, const ZUBaseActor* b) { return Formula::LengthDoubleVector2(a->GetPos(), b->GetPos()); }
+
+} // namespace
+
+bool IWeaponHost::DetectClosestAlliance(ZUBaseActor* caller, ZUBaseActor*& target, ZUBaseActor* exclusiveActor,
+                                        ZUBaseActor* exclusiveActor2)
+{
+    target = nullptr;
+    if (!caller)
+        return false;
+    float best = std::numeric_limits<float>::max();
+    for (ZUBaseActor* a : Get_AllAliveActors()) {
+        if (a == caller || a == exclusiveActor || a == exclusiveActor2 || !a->isDetectable() || IsEnemy(caller, a))
+            continue;
+        const float d = Dist2(caller, a);
+        if (!target || d < best) {
+            best = d;
+            target = a;
+        }
+    }
+    return target != nullptr;
+}
+
+bool IWeaponHost::DetectClosestEnemy(ZUBaseActor* caller, ZUBaseActor*& target,
+                                     const std::vector<ZUBaseActor*>* exclusives)
+{
+    target = nullptr;
+    if (!caller)
+        return false;
+    float best = caller->GetReach_DetectDouble();
+    for (ZUBaseActor* a : Get_AllAliveActors()) {
+        if (a->IsTower() || !a->isDetectable() || !IsEnemy(caller, a))
+            continue;
+        if (exclusives && std::find(exclusives->begin(), exclusives->end(), a) != exclusives->end())
+            continue;
+        const float d = Dist2(caller, a);
+        if (d < best) {
+            best = d;
+            target = a;
+        }
+    }
+    return target != nullptr;
 }
 
 void IWeaponHost::Attack_Broad_object(const ZUBase* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos,

@@ -15,6 +15,7 @@ class ZUBase;
 class ZUBaseActor;
 class ZUEffect;
 class ZUAbility;
+class PathController;
 
 namespace engine {
 class GameObject;
@@ -52,6 +53,19 @@ public:
     // random start in the alive list, within caller's reach when
     // isInDetectArea, or null.
     virtual ZUBaseActor* DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea);
+    // The detectable actor of caller's side (not caller, not the excluded
+    // ones) nearest to caller, at any distance.
+    virtual bool DetectClosestAlliance(ZUBaseActor* caller, ZUBaseActor*& target, ZUBaseActor* exclusiveActor = nullptr,
+                                       ZUBaseActor* exclusiveActor2 = nullptr);
+    // The detectable enemy of caller nearest to it within its detection
+    // reach, skipping towers and the excluded actors.
+    virtual bool DetectClosestEnemy(ZUBaseActor* caller, ZUBaseActor*& target,
+                                    const std::vector<ZUBaseActor*>* exclusives = nullptr);
+    // The player's leader and the enemy leader; none in a battle without them.
+    virtual ZUBaseActor* GetHero() const { return nullptr; }
+    virtual ZUBaseActor* GetEnemyHero() const { return nullptr; }
+    // The map's path; none in a battle without a map.
+    virtual PathController* GetPathController() const { return nullptr; }
 
     // ---- Attacks --------------------------------------------------------------
     // target->ApplyDamage(attacker, ...) when there is a target.

@@ -38,6 +38,10 @@
 #include "weapons/ZUSpotStun.h"
 #include "weapons/ZUSpotStunAll.h"
 #include "weapons/ZUSpotUnstunUnfreeze.h"
+#include "weapons/ZURay.h"
+#include "weapons/ZURayFreeze.h"
+#include "weapons/ZURayTesla.h"
+#include "weapons/ZURaysTesla.h"
 #include "weapons/ZUZoneSkill.h"
 #include "weapons/ZUZoneDeath.h"
 #include "weapons/ZUZoneFreeze.h"
@@ -105,6 +109,16 @@ constexpr std::array<Field, 4> METEO_FIELDS = {{
     {"m_fixRotate", FieldType::BOOL},
     {"m_radius_multiDamage", FieldType::NUMBER},
     {"m_hitGO", FieldType::TEXT},
+}};
+
+constexpr std::array<Field, 3> RAY_FIELDS = {{
+    {"m_height", FieldType::NUMBER},
+    {"m_delayFinished", FieldType::NUMBER},
+    {"m_hitGO", FieldType::TEXT},
+}};
+constexpr std::array<Field, 2> RAY_TESLA_FIELDS = {{
+    {"m_height", FieldType::NUMBER},
+    {"m_delayFinished", FieldType::NUMBER},
 }};
 
 float Number(const Json& f, const char* name) { return static_cast<float>(engine::json::get_double(f, name)); }
@@ -213,12 +227,23 @@ ZUWeapon* MakeDrill(engine::GameObject& go, const Json& f)
 }
 
 template <class T>
+ZUWeapon* MakeRay(engine::GameObject& go, const Json& f)
+{
+    T& ray = go.add_component<T>();
+    ray.SetHeight(Number(f, "m_height"));
+    ray.SetDelayFinished(Number(f, "m_delayFinished"));
+    if (f.contains("m_hitGO"))
+        ray.SetHitGO(engine::json::get_text(f, "m_hitGO"));
+    return &ray;
+}
+
+template <class T>
 ZUWeapon* MakePlain(engine::GameObject& go, const Json&)
 {
     return &go.add_component<T>();
 }
 
-const std::array<ZUWeaponClasses::Class, 36> BUILT = {{
+const std::array<ZUWeaponClasses::Class, 40> BUILT = {{
     {"ZUArrow", ARROW_FIELDS, &MakeArrow<ZUArrow>},
     {"ZUArrowM", ARROW_FIELDS, &MakeArrow<ZUArrowM>},
     {"ZUArrowPoison", ARROW_FIELDS, &MakeArrow<ZUArrowPoison>},
@@ -255,11 +280,14 @@ const std::array<ZUWeaponClasses::Class, 36> BUILT = {{
     {"ZUZoneShieldPhysic", ZONE_FIELDS, &MakeZone<ZUZoneShieldPhysic>},
     {"ZUZoneShieldPhysicMagic", ZONE_FIELDS, &MakeZone<ZUZoneShieldPhysicMagic>},
     {"ZUZoneSpeedUp", ZONE_FIELDS, &MakeZone<ZUZoneSpeedUp>},
+    {"ZURay", RAY_FIELDS, &MakeRay<ZURay>},
+    {"ZURayFreeze", RAY_FIELDS, &MakeRay<ZURayFreeze>},
+    {"ZURayTesla", RAY_TESLA_FIELDS, &MakeRay<ZURayTesla>},
+    {"ZURaysTesla", NO_FIELDS, &MakePlain<ZURaysTesla>},
 }};
 
 // Weapon classes whose templates exist but whose code is still to come.
-constexpr std::array<std::string_view, 9> PENDING = {
-    "ZURay", "ZURayFreeze", "ZURayTesla",
+constexpr std::array<std::string_view, 6> PENDING = {
     "ZUSpotSpawn",
     "ZUWind", "ZUWinds",
     "ZURock", "ZUCarpetShield", "ZUMageRain",

@@ -9,7 +9,8 @@
 //   "hit_effect/hit_bleeding_small" the arrows' hit: ZUHit, whose "hit"
 //                                   animation ends with UnActiveGO
 //   "hit_effect/hit_cannon_4", "hit_effect/hit_bomb",
-//   "hit_effect/hit_fireball", "hit_effect/hit_meteo"
+//   "hit_effect/hit_fireball", "hit_effect/hit_meteo",
+//   "hit_effect/hit_tesla"
 //                                   explosions, the same way
 //   "hit_effect/shadow_fireball"    the fireball's shadow: a sprite
 //   "hit_effect/particle_fireball"  a fireball's trail particle (ZUParticle)
@@ -50,6 +51,7 @@ public:
         {"hit_effect/hit_bomb", "hit_bomb", "hit_bomb"},
         {"hit_effect/hit_fireball", "hit_fireball", "hit_fireball"},
         {HIT_METEO_PATH, "hit_meteo", "hit_meteo"},
+        {"hit_effect/hit_tesla", "hit_tesla", "hit_tesla"},
     };
     static constexpr const char* ZONE_GROUND_PATH = "skill/zone_ground";
     static constexpr const char* MAGE_SHOT_PATH = "skill/mage_shot";

@@ -121,6 +121,9 @@ public:
     bool rebuilding = false;
     std::vector<engine::Ref<ZUBaseActor>> minions;
     std::vector<engine::Ref<ZUBaseActor>> heroes;
+    // The two leaders by side (also listed in heroes when set by a test).
+    engine::Ref<ZUBaseActor> hero;
+    engine::Ref<ZUBaseActor> enemyHero;
     engine::Ref<ZUTimerController> timers;
     engine::Ref<engine::GameObject> root;
     int abilityId = 0;
@@ -250,6 +253,8 @@ public:
         radius = it->second.second;
         return true;
     }
+    ZUBaseActor* GetHero() const override { return hero.get(); }
+    ZUBaseActor* GetEnemyHero() const override { return enemyHero.get(); }
     engine::GameObject* GetAllObjectsRoot() override { return root.get(); }
     void Start_Timer(engine::GameObject* target, const std::string& func, float dur) override
     {
