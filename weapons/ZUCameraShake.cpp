@@ -8,3 +8,9 @@ void ZUCameraShake::ShakeNormal()
     if (engine::Camera* camera = engine::Camera::main())
         engine::send(&camera->game_object(), SHAKE_NORMAL);
 }
+
+void ZUCameraShake::ShakeWeak()
+{
+    if (engine::Camera* camera = engine::Camera::main())
+        engine::send(&camera->game_object(), SHAKE_WEAK);
+}

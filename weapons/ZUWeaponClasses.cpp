@@ -38,6 +38,9 @@
 #include "weapons/ZUSpotStun.h"
 #include "weapons/ZUSpotStunAll.h"
 #include "weapons/ZUSpotUnstunUnfreeze.h"
+#include "weapons/ZUCarpetShield.h"
+#include "weapons/ZUMageRain.h"
+#include "weapons/ZURock.h"
 #include "weapons/ZURay.h"
 #include "weapons/ZURayFreeze.h"
 #include "weapons/ZURayTesla.h"
@@ -115,6 +118,9 @@ constexpr std::array<Field, 3> RAY_FIELDS = {{
     {"m_height", FieldType::NUMBER},
     {"m_delayFinished", FieldType::NUMBER},
     {"m_hitGO", FieldType::TEXT},
+}};
+constexpr std::array<Field, 1> ROCK_FIELDS = {{
+    {"m_radius_multiDamage", FieldType::NUMBER},
 }};
 constexpr std::array<Field, 2> RAY_TESLA_FIELDS = {{
     {"m_height", FieldType::NUMBER},
@@ -237,13 +243,20 @@ ZUWeapon* MakeRay(engine::GameObject& go, const Json& f)
     return &ray;
 }
 
+ZUWeapon* MakeRock(engine::GameObject& go, const Json& f)
+{
+    auto& rock = go.add_component<ZURock>();
+    rock.SetRadius(Number(f, "m_radius_multiDamage"));
+    return &rock;
+}
+
 template <class T>
 ZUWeapon* MakePlain(engine::GameObject& go, const Json&)
 {
     return &go.add_component<T>();
 }
 
-const std::array<ZUWeaponClasses::Class, 40> BUILT = {{
+const std::array<ZUWeaponClasses::Class, 43> BUILT = {{
     {"ZUArrow", ARROW_FIELDS, &MakeArrow<ZUArrow>},
     {"ZUArrowM", ARROW_FIELDS, &MakeArrow<ZUArrowM>},
     {"ZUArrowPoison", ARROW_FIELDS, &MakeArrow<ZUArrowPoison>},
@@ -284,13 +297,15 @@ const std::array<ZUWeaponClasses::Class, 40> BUILT = {{
     {"ZURayFreeze", RAY_FIELDS, &MakeRay<ZURayFreeze>},
     {"ZURayTesla", RAY_TESLA_FIELDS, &MakeRay<ZURayTesla>},
     {"ZURaysTesla", NO_FIELDS, &MakePlain<ZURaysTesla>},
+    {"ZURock", ROCK_FIELDS, &MakeRock},
+    {"ZUCarpetShield", NO_FIELDS, &MakePlain<ZUCarpetShield>},
+    {"ZUMageRain", ZONE_FIELDS, &MakeZone<ZUMageRain>},
 }};
 
 // Weapon classes whose templates exist but whose code is still to come.
-constexpr std::array<std::string_view, 6> PENDING = {
+constexpr std::array<std::string_view, 3> PENDING = {
     "ZUSpotSpawn",
     "ZUWind", "ZUWinds",
-    "ZURock", "ZUCarpetShield", "ZUMageRain",
 };
 
 bool HasType(const Json& v, FieldType type)

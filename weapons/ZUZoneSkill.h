@@ -48,7 +48,6 @@ protected:
     virtual void UpdateZone();
     virtual const ZUZoneRule& Rule() const { return RULE; }
 
-private:
     // The followed attacker's position, or the fixed centre.
     Vector2 CurrentCentre() const;
     void PlaceMark(Vector2 p);

@@ -1,6 +1,7 @@
 #pragma once
-// Projectiles (bolts, bombs, fireballs, meteors) fired by a shooter of the
-// own side, with a main camera that counts its shakes.
+// Projectiles (bolts, bombs, fireballs, meteors) and weapons that land where
+// they are put (rocks, carpets, rain) fired by a shooter of the own side,
+// with a main camera that counts its shakes.
 #include <string>
 
 #include "WeaponFixture.h"
@@ -12,10 +13,13 @@
 class ShakeCounter : public engine::Component {
 public:
     int shakes = 0;
+    int weakShakes = 0;
     void ShakeCamera_normal() { ++shakes; }
+    void ShakeCamera_weak() { ++weakShakes; }
     const engine::MethodTable* method_table() const override
     {
-        static const engine::MethodTable table(nullptr, {{"ShakeCamera_normal", &ShakeCounter::ShakeCamera_normal}});
+        static const engine::MethodTable table(nullptr, {{"ShakeCamera_normal", &ShakeCounter::ShakeCamera_normal},
+                                                         {"ShakeCamera_weak", &ShakeCounter::ShakeCamera_weak}});
         return &table;
     }
 };
