@@ -41,6 +41,8 @@
 #include "weapons/ZUCarpetShield.h"
 #include "weapons/ZUMageRain.h"
 #include "weapons/ZURock.h"
+#include "weapons/ZUWind.h"
+#include "weapons/ZUWinds.h"
 #include "weapons/ZURay.h"
 #include "weapons/ZURayFreeze.h"
 #include "weapons/ZURayTesla.h"
@@ -121,6 +123,14 @@ constexpr std::array<Field, 3> RAY_FIELDS = {{
 }};
 constexpr std::array<Field, 1> ROCK_FIELDS = {{
     {"m_radius_multiDamage", FieldType::NUMBER},
+}};
+constexpr std::array<Field, 2> WIND_FIELDS = {{
+    {"m_speed", FieldType::NUMBER},
+    {"m_delayBolt", FieldType::NUMBER},
+}};
+constexpr std::array<Field, 2> WINDS_FIELDS = {{
+    {"m_numWinds", FieldType::NUMBER},
+    {"m_windGO", FieldType::TEXT},
 }};
 constexpr std::array<Field, 2> RAY_TESLA_FIELDS = {{
     {"m_height", FieldType::NUMBER},
@@ -243,6 +253,29 @@ ZUWeapon* MakeRay(engine::GameObject& go, const Json& f)
     return &ray;
 }
 
+// The wind's animation: it flies ("fire") until it bursts ("bolt").
+constexpr float WIND_BOLT_TIME = 0.3f;
+
+ZUWeapon* MakeWind(engine::GameObject& go, const Json& f)
+{
+    auto& anim = go.add_component<engine::Animator>();
+    anim.add_state({ZUWind::TRIGGER_FIRE, 0.4f, true, {}, ""});
+    anim.add_state({ZUWind::TRIGGER_BOLT, WIND_BOLT_TIME, false, {}, ""});
+    auto& wind = go.add_component<ZUWind>();
+    wind.SetSpeed(Number(f, "m_speed"));
+    wind.SetDelayBolt(Number(f, "m_delayBolt"));
+    return &wind;
+}
+
+ZUWeapon* MakeWinds(engine::GameObject& go, const Json& f)
+{
+    auto& winds = go.add_component<ZUWinds>();
+    if (f.contains("m_numWinds"))
+        winds.SetNumWinds(static_cast<int>(engine::json::get_double(f, "m_numWinds")));
+    winds.SetWindGO(engine::json::get_text(f, "m_windGO"));
+    return &winds;
+}
+
 ZUWeapon* MakeRock(engine::GameObject& go, const Json& f)
 {
     auto& rock = go.add_component<ZURock>();
@@ -256,7 +289,7 @@ ZUWeapon* MakePlain(engine::GameObject& go, const Json&)
     return &go.add_component<T>();
 }
 
-const std::array<ZUWeaponClasses::Class, 43> BUILT = {{
+const std::array<ZUWeaponClasses::Class, 45> BUILT = {{
     {"ZUArrow", ARROW_FIELDS, &MakeArrow<ZUArrow>},
     {"ZUArrowM", ARROW_FIELDS, &MakeArrow<ZUArrowM>},
     {"ZUArrowPoison", ARROW_FIELDS, &MakeArrow<ZUArrowPoison>},
@@ -300,12 +333,13 @@ const std::array<ZUWeaponClasses::Class, 43> BUILT = {{
     {"ZURock", ROCK_FIELDS, &MakeRock},
     {"ZUCarpetShield", NO_FIELDS, &MakePlain<ZUCarpetShield>},
     {"ZUMageRain", ZONE_FIELDS, &MakeZone<ZUMageRain>},
+    {"ZUWind", WIND_FIELDS, &MakeWind},
+    {"ZUWinds", WINDS_FIELDS, &MakeWinds},
 }};
 
 // Weapon classes whose templates exist but whose code is still to come.
-constexpr std::array<std::string_view, 3> PENDING = {
+constexpr std::array<std::string_view, 1> PENDING = {
     "ZUSpotSpawn",
-    "ZUWind", "ZUWinds",
 };
 
 bool HasType(const Json& v, FieldType type)

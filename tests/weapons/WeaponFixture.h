@@ -15,6 +15,7 @@
 #include "battle/ZUPoolStack.h"
 #include "battle/ZUPoolsScript.h"
 #include "battle/DisplayBar.h"
+#include "battle/PathController.h"
 #include "battle/IActorHost.h"
 #include "battle/ZUBattleLog.h"
 #include "engine/GameObject.h"
@@ -124,6 +125,8 @@ public:
     // The two leaders by side (also listed in heroes when set by a test).
     engine::Ref<ZUBaseActor> hero;
     engine::Ref<ZUBaseActor> enemyHero;
+    // The map's path, when a test gives one.
+    engine::Ref<PathController> path;
     engine::Ref<ZUTimerController> timers;
     engine::Ref<engine::GameObject> root;
     int abilityId = 0;
@@ -255,6 +258,7 @@ public:
     }
     ZUBaseActor* GetHero() const override { return hero.get(); }
     ZUBaseActor* GetEnemyHero() const override { return enemyHero.get(); }
+    PathController* GetPathController() const override { return path.get(); }
     engine::GameObject* GetAllObjectsRoot() override { return root.get(); }
     void Start_Timer(engine::GameObject* target, const std::string& func, float dur) override
     {
