@@ -35,6 +35,7 @@
 #include "weapons/ZUSpotShieldMagic.h"
 #include "weapons/ZUSpotShieldMagicAll.h"
 #include "weapons/ZUSpotShieldPhysic.h"
+#include "weapons/ZUSpotSpawn.h"
 #include "weapons/ZUSpotStun.h"
 #include "weapons/ZUSpotStunAll.h"
 #include "weapons/ZUSpotUnstunUnfreeze.h"
@@ -123,6 +124,9 @@ constexpr std::array<Field, 3> RAY_FIELDS = {{
 }};
 constexpr std::array<Field, 1> ROCK_FIELDS = {{
     {"m_radius_multiDamage", FieldType::NUMBER},
+}};
+constexpr std::array<Field, 1> SPOT_SPAWN_FIELDS = {{
+    {"minionIndex", FieldType::NUMBER},
 }};
 constexpr std::array<Field, 2> WIND_FIELDS = {{
     {"m_speed", FieldType::NUMBER},
@@ -276,6 +280,13 @@ ZUWeapon* MakeWinds(engine::GameObject& go, const Json& f)
     return &winds;
 }
 
+ZUWeapon* MakeSpotSpawn(engine::GameObject& go, const Json& f)
+{
+    auto& spot = go.add_component<ZUSpotSpawn>();
+    spot.SetMinionIndex(static_cast<int>(engine::json::get_double(f, "minionIndex")));
+    return &spot;
+}
+
 ZUWeapon* MakeRock(engine::GameObject& go, const Json& f)
 {
     auto& rock = go.add_component<ZURock>();
@@ -289,7 +300,7 @@ ZUWeapon* MakePlain(engine::GameObject& go, const Json&)
     return &go.add_component<T>();
 }
 
-const std::array<ZUWeaponClasses::Class, 45> BUILT = {{
+const std::array<ZUWeaponClasses::Class, 46> BUILT = {{
     {"ZUArrow", ARROW_FIELDS, &MakeArrow<ZUArrow>},
     {"ZUArrowM", ARROW_FIELDS, &MakeArrow<ZUArrowM>},
     {"ZUArrowPoison", ARROW_FIELDS, &MakeArrow<ZUArrowPoison>},
@@ -315,6 +326,7 @@ const std::array<ZUWeaponClasses::Class, 45> BUILT = {{
     {"ZUSpotShieldMagic", NO_FIELDS, &MakePlain<ZUSpotShieldMagic>},
     {"ZUSpotShieldMagicAll", NO_FIELDS, &MakePlain<ZUSpotShieldMagicAll>},
     {"ZUSpotShieldPhysic", NO_FIELDS, &MakePlain<ZUSpotShieldPhysic>},
+    {"ZUSpotSpawn", SPOT_SPAWN_FIELDS, &MakeSpotSpawn},
     {"ZUSpotStun", NO_FIELDS, &MakePlain<ZUSpotStun>},
     {"ZUSpotStunAll", NO_FIELDS, &MakePlain<ZUSpotStunAll>},
     {"ZUSpotUnstunUnfreeze", NO_FIELDS, &MakePlain<ZUSpotUnstunUnfreeze>},
@@ -338,9 +350,7 @@ const std::array<ZUWeaponClasses::Class, 45> BUILT = {{
 }};
 
 // Weapon classes whose templates exist but whose code is still to come.
-constexpr std::array<std::string_view, 1> PENDING = {
-    "ZUSpotSpawn",
-};
+constexpr std::array<std::string_view, 0> PENDING = {};
 
 bool HasType(const Json& v, FieldType type)
 {

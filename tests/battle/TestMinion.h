@@ -42,6 +42,7 @@ public:
         SetAllyIndex(ally);
         dungeonBoss = isBoss;
         rank = mbi._rank;
+        level = mbi._level;
         m_hp = ZUDouble(hpOnSpawn);
         m_currentHp = m_hp;
         m_reach_detect = reach;
@@ -81,6 +82,7 @@ public:
     int strikeDamage = 0;
 
     int rank = 0;
+    int level = 0;
     bool provoke = false;
     bool dungeonBoss = false;
     int lastPoint = 0;
