@@ -240,6 +240,14 @@ public:
         }
         return nullptr;
     }
+    // The first detectable enemy minion within the caller's reach.
+    ZUBaseActor* DetectEnemyMinion(ZUBaseActor* caller) override
+    {
+        for (ZUBaseActor* m : Get_AllAliveMinions())
+            if (caller && m->isDetectable() && IsEnemy(caller, m) && caller->IsOn_reachDetect(m))
+                return m;
+        return nullptr;
+    }
     void Attack_Direct(ZUBaseActor* attacker, ZUBaseActor* target, int atkF, int atkJ, bool isMagic) override
     {
         ++directAttacks;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/ZUDBMakerWeapons.h"
+#include "data/ZUDataManager.h"
 #include "engine/DataResources.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -76,6 +77,48 @@ TEST_F(WeaponTemplatesTest, EveryWeaponIndexHasATemplateOfItsClass)
     for (const std::string& p : pending)
         list += "\n  " + p;
     std::cout << "weapon templates waiting for their class:" << list << "\n";
+}
+
+// Every weapon a minion (dungeon bosses included) or a tower of the built
+// data fires makes a weapon of a built class.
+TEST_F(WeaponTemplatesTest, EveryWeaponTheDataFiresIsBuilt)
+{
+    ZUDataManager::ResetInstance();
+    ZUDataManager& db = ZUDataManager::Instance();
+    ASSERT_TRUE(db.IsLoaded()) << db.GetLoadError();
+    std::vector<std::pair<std::string, int>> fired;
+    for (int32_t i = 0; i <= db.GetMinionMaxIndex(); ++i) {
+        const auto& m = db.GetMinionInfo(i);
+        const std::string who = "minion " + std::to_string(i);
+        if (m.IsRanger())
+            fired.emplace_back(who + " range", m.RangeIndex());
+        if (m.SkillIndex() != 0)
+            fired.emplace_back(who + " skill", m.SkillIndex());
+        if (m.Skill2Index() != 0)
+            fired.emplace_back(who + " second skill", m.Skill2Index());
+    }
+    // The four tower kinds a battle sets up.
+    for (int32_t t = 0; t < 4; ++t) {
+        const auto& tower = db.Get_Tower_Info(t);
+        const std::string who = "tower " + std::to_string(t);
+        for (int32_t index : {tower.RangeIndex(), tower.SkillIndex()})
+            if (index > 0)
+                fired.emplace_back(who, index);
+    }
+    ASSERT_FALSE(fired.empty());
+    std::set<int> checked;
+    for (const auto& [who, index] : fired) {
+        SCOPED_TRACE(who + " fires skill_" + std::to_string(index));
+        const ZUDBMakerWeapon* w = ZUDBMakerWeapons::Find(index);
+        ASSERT_NE(w, nullptr);
+        EXPECT_NE(ZUWeaponClasses::FindBuilt(w->className), nullptr) << w->className << " is not built";
+        if (!checked.insert(index).second)
+            continue;
+        engine::GameObject* go = h.app().resources().instantiate(ZUWeaponMaker::TemplatePath(index), root);
+        ASSERT_NE(go, nullptr);
+        EXPECT_NE(go->get<ZUWeapon>(), nullptr);
+    }
+    ZUDataManager::ResetInstance();
 }
 
 TEST_F(WeaponTemplatesTest, TheClassTablesNeitherOverlapNorMissADataClass)
