@@ -103,6 +103,38 @@ TEST_F(SpotSpawnTest, ItSummonsBesideItsAttackerOnItsSideAtTheStagesLevel)
     }
 }
 
+TEST_F(SpotSpawnTest, InPvpTheLevelIsOneAboveTheSummonersDeckAverage)
+{
+    n.deck->averageReinforce = 4;
+    n.pvp->enemyAverageReinforce = 9;
+    GC().PrepareForPVP();
+    Frames(2);
+    ASSERT_EQ(GC().GetTypeIngame(), ZUGameController::TYPE_INGAME::PVP);
+    EXPECT_EQ(ZUSpotSpawn::SummonLevel(GC(), Side::ALLIANCE), 5);
+    EXPECT_EQ(ZUSpotSpawn::SummonLevel(GC(), Side::ENEMY), 10);
+
+    // The opponent's summoner raises a minion on the opponent's side.
+    ZUSpotSpawn* spot = Make();
+    ASSERT_NE(spot, nullptr);
+    TestMinion* opponent = Minion(Side::ENEMY, {100, 0}, 0, 800);
+    ASSERT_NE(opponent, nullptr);
+    Fire(spot, opponent);
+    std::vector<TestMinion*> summoned = Summoned();
+    ASSERT_EQ(summoned.size(), 1u);
+    EXPECT_EQ(summoned[0]->GetAllyIndex(), Side::ENEMY);
+    EXPECT_EQ(summoned[0]->level, 10);
+}
+
+TEST_F(SpotSpawnTest, InADungeonTheLevelIsTheDungeonsReinforcement)
+{
+    GC().PrepareForDungeon(1, 0, 0);
+    Frames(2);
+    ASSERT_EQ(GC().GetTypeIngame(), ZUGameController::TYPE_INGAME::DUNGEON);
+    ASSERT_NE(GC().GetDungeonProperReinforce(), User().GetCurrentFloor()) << "the two rules must differ here";
+    EXPECT_EQ(ZUSpotSpawn::SummonLevel(GC(), Side::ALLIANCE), GC().GetDungeonProperReinforce());
+    EXPECT_EQ(ZUSpotSpawn::SummonLevel(GC(), Side::ENEMY), GC().GetDungeonProperReinforce());
+}
+
 TEST_F(SpotSpawnTest, WithoutAnAttackerNothingIsSummonedAndTheSpotStillReturns)
 {
     ZUSpotSpawn* spot = Make();
