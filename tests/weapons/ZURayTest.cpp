@@ -137,6 +137,18 @@ TEST_F(RayTest, TheFreezeRayFreezesMinionsOnlyAndARayWithoutTargetHarmsNobody)
     ExpectPoolsIntact();
 }
 
+TEST_F(RayTest, AFreezeRayFiredAsARangeShotFreezesOnlyUntilTheFirstUpdate)
+{
+    TestMinion& target = Enemy("target", {300, 0});
+    Fire(RAY_FREEZE, &target, 0.0f);
+    EXPECT_TRUE(Has(target, TYPE_EFFECT::FREEZE));
+    h.step(DT);
+    h.step(DT);
+    EXPECT_FALSE(Has(target, TYPE_EFFECT::FREEZE));
+    Run(0.5f);
+    ExpectPoolsIntact();
+}
+
 TEST_F(RayTest, TheChainJumpsAToBToCAndNeverToTheLeader)
 {
     TestMinion& a = Enemy("A", {300, 0});

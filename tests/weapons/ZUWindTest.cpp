@@ -95,6 +95,20 @@ TEST_F(WindTest, TheWindHitsAsItCatchesAndCarriesItsTargetAlongThePath)
     ExpectPoolsIntact();
 }
 
+TEST_F(WindTest, ARangeShotWindBurstsRightAfterTheCatchAndCarriesOnlyDuringTheBurst)
+{
+    MovableMinion& target = Movable("target", ZUALLY_TYPE::ENEMY, {300, 0});
+    auto* wind = dynamic_cast<ZUWind*>(Fire(WIND, &target, shooter, 0.0f));
+    ASSERT_NE(wind, nullptr);
+    Run(0.6f);
+    ASSERT_TRUE(wind->IsOverlaped());
+    Run(1.0f);
+    EXPECT_EQ(owner->returnsByIndex[WIND], 1);
+    // Carried for the 0.4 s of the burst only.
+    EXPECT_NEAR(target.GetPos().x, 300.0f + 600.0f * 0.4f, 45.0f);
+    ExpectPoolsIntact();
+}
+
 TEST_F(WindTest, AnEnemyWindCarriesTowardThePathsFirstPoint)
 {
     TestMinion* enemyMage = nullptr;
