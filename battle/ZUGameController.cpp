@@ -275,6 +275,19 @@ void ZUGameController::ResetUserInfo()
         info->Reset();
 }
 
+bool ZUGameController::IsPower10State() const
+{
+    return const_cast<ZUGameController*>(this)->Shop().IsPower10State();
+}
+
+Formula::SpecEffects ZUGameController::GetSpecEffects(Defs::ZUALLY_TYPE ally, Defs::SPECIES species, bool isRanger)
+{
+    (void)ally;
+    (void)species;
+    (void)isRanger;
+    return {};
+}
+
 int ZUGameController::GetDungeonProperReinforce() const
 {
     const auto* row = ZUDataManager::Instance().GetDungeonParam(m_dungeonNum, m_dungeonSubNum + 10 * m_dungeonDiffculty);
@@ -496,6 +509,16 @@ void ZUGameController::Stop_Timer(const engine::Ref<engine::GameObject>& target,
 void ZUGameController::Start_Timer(engine::GameObject* target, const std::string& func, float dur)
 {
     Start_Timer(engine::Ref<engine::GameObject>(target), func, dur, false);
+}
+
+void ZUGameController::Start_Timer(engine::GameObject* target, const std::string& func, float dur, bool isRepeat)
+{
+    Start_Timer(engine::Ref<engine::GameObject>(target), func, dur, isRepeat);
+}
+
+void ZUGameController::Stop_Timer(engine::GameObject* target, const std::string& func)
+{
+    Stop_Timer(engine::Ref<engine::GameObject>(target), func);
 }
 
 void ZUGameController::Stop_TimerAll()

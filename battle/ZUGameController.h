@@ -33,7 +33,8 @@
 #include <vector>
 
 #include "battle/ZUPoolStack.h"
-#include "battle/IActorHost.h"
+#include "battle/IMinionHost.h"
+#include "battle/TYPE_INGAME.h"
 #include "battle/ZUBaseActor.h"
 #include "battle/PathController.h"
 #include "battle/ZUFloorController.h"
@@ -66,11 +67,11 @@
 class IMinion;
 
 class ZUGameController : public engine::Component,
-                         public IActorHost,
+                         public IMinionHost,
                          public IWeaponHost,
                          public ZUSaveProvider {
 public:
-    enum class TYPE_INGAME : int { STAGE = 0, DUNGEON = 1, PVP = 2 };
+    using TYPE_INGAME = ::TYPE_INGAME;
 
     static constexpr uint32_t FIRST_SEQ_ID = 100;
     static constexpr float DELAY_GO_CURRENT_FLOOR = 0.4f;
@@ -92,9 +93,9 @@ public:
     // ---- Flags and state ----------------------------------------------------
     bool IsFighting() const { return m_isFighting; }
     bool IsPreparing() const { return m_isPreparing; }
-    bool IsResetingForNewIngame() const { return m_isResetingForNewIngame; }
+    bool IsResetingForNewIngame() const override { return m_isResetingForNewIngame; }
     bool IsInitFailed() const { return m_isInitFailed; }
-    TYPE_INGAME GetTypeIngame() const { return m_typeIngame; }
+    TYPE_INGAME GetTypeIngame() const override { return m_typeIngame; }
     int GetDungeonIndex() const { return m_dungeonNum; }
     bool IsBeforeDungeonFail() const { return isBeforeDungeonFail; }
     bool IsFlipBoss() const { return m_isFlipBoss; }
@@ -105,6 +106,11 @@ public:
     void ResetUserInfo();
     engine::GameObject* GetBattleRoot() const { return m_allObjects.get(); }
     PathController* GetPathController() const { return m_pathC.get(); }
+    PathController* GetPathController() override { return m_pathC.get(); }
+    bool IsPower10State() const override;
+    // The own side's relic sums come from the relic link; the PVP
+    // opponent's from the enemy roster.
+    Formula::SpecEffects GetSpecEffects(Defs::ZUALLY_TYPE ally, Defs::SPECIES species, bool isRanger) override;
     ZUFloorController* GetFloorController() const { return m_floorC.get(); }
     ZUTimerController* GetTimerController() const { return m_timerC.get(); }
     const std::string& GetMapName() const { return m_mapName; }
@@ -145,6 +151,8 @@ public:
     void Stop_Timer(const engine::Ref<engine::GameObject>& target, const std::string& func,
                     const engine::Value& obj = {});
     void Start_Timer(engine::GameObject* target, const std::string& func, float dur) override;
+    void Start_Timer(engine::GameObject* target, const std::string& func, float dur, bool isRepeat) override;
+    void Stop_Timer(engine::GameObject* target, const std::string& func) override;
     void Stop_TimerAll();
     void Stop_TimerAll(engine::GameObject* target) override;
 
@@ -188,23 +196,31 @@ public:
     bool DetectEnemyMinion(ZUBaseActor* caller, ZUBaseActor*& target);
     bool DetectClosestEnemy(ZUBaseActor* caller, ZUBaseActor*& target,
                             const std::vector<ZUBaseActor*>* exclusives = nullptr);
+    ZUBaseActor* DetectClosestEnemy(ZUBaseActor* caller) override;
     bool DetectAnyAttackableEnemy(ZUBaseActor* callerM, ZUBaseActor*& target,
                                   const std::vector<ZUBaseActor*>* exclusives = nullptr);
-    ZUBaseActor* DetectProvokeEnemyMinion(ZUBaseActor* caller);
+    ZUBaseActor* DetectAnyAttackableEnemy(ZUBaseActor* caller) override;
+    ZUBaseActor* DetectProvokeEnemyMinion(ZUBaseActor* caller) override;
     bool DetectWeekestEnemy(ZUBaseActor* caller, ZUBaseActor*& target);
+    ZUBaseActor* DetectWeekestEnemy(ZUBaseActor* caller) override;
     bool DetectStrongestEnemy_Global(ZUBaseActor* caller, ZUBaseActor*& target);
     bool DetectFacility(ZUBaseActor* caller, ZUBaseActor*& target);
+    ZUBaseActor* DetectFacility(ZUBaseActor* caller) override;
     bool DetectClosestFacility(ZUBaseActor* caller, ZUBaseActor*& target);
+    ZUBaseActor* DetectClosestFacility(ZUBaseActor* caller) override;
     bool DetectClosestAlliance(ZUBaseActor* caller, ZUBaseActor*& target, ZUBaseActor* exclusiveActor = nullptr,
                                ZUBaseActor* exclusiveActor2 = nullptr);
     bool DetectDamagedAlliance(ZUBaseActor* caller, ZUBaseActor*& target);
+    ZUBaseActor* DetectDamagedAlliance(ZUBaseActor* caller) override;
     bool DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea, ZUBaseActor*& target);
     ZUBaseActor* DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea) override;
     bool Get_Best_Enemy(ZUBaseActor* caller, ZUBaseActor*& target);
 
     // ---- Attacks ------------------------------------------------------------------
     void Attack_Direct(ZUBaseActor* attacker, ZUBaseActor* target, int atkF, int atkJ, bool isMagic) override;
-    void Attack_Broad(ZUBaseActor* attacker, int atkF, int atkJ, bool isMagic, bool isOnlyEnemy);
+    void Attack_Broad(ZUBaseActor* attacker, int atkF, int atkJ, bool isMagic, bool isOnlyEnemy) override;
+    // A minion's front attack circle; nothing else has one.
+    bool GetAttackCircle(const ZUBaseActor* actor, Vector2& pos, float& radius) override;
     void Attack_Broad_object(const ZUBase* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos, float radius,
                              bool isOnlyEnemy, bool isExceptPortal) override;
 
@@ -213,6 +229,7 @@ public:
     void TrashDone(const engine::Value& minion);
     void CheckRewardKillEnemy(ZUBaseActor* actor) override;
     void ReserveReborn(ZUBaseActor* minion);
+    void ReserveReborn(ZUMinion* minion) override;
 
     // ---- Effect and ability pools (none while a rebuild is under way; a
     // second return of one object is ignored) -------------------------------

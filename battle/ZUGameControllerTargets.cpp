@@ -8,6 +8,7 @@
 #include "battle/PathController.h"
 #include "battle/ZUBaseActor.h"
 #include "battle/ZUGameController.h"
+#include "battle/ZUMinion.h"
 #include "data/Formula.h"
 #include "data/ZUDataManager.h"
 #include "engine/Objects.h"
@@ -175,8 +176,8 @@ IMinion* ZUGameController::SpawnMinion(Defs::ZUALLY_TYPE ally, const ZUMinionDat
     IMinion* minion = UseServant(mbi._index, false);
     if (!minion)
         return nullptr;
-    if (isNoEffectRelic)
-        minion->SetNoEffectRelic(true);
+    // Every spawn says it: a pooled object must not keep a summon's flag.
+    minion->SetNoEffectRelic(isNoEffectRelic);
     minion->SetInitOffsetPath({dx, dy});
     minion->SetHead(ally == Defs::ZUALLY_TYPE::ENEMY);
     minion->ResetServantInfo(ally, mbi, {base.x + dx, base.y + dy}, false);
@@ -284,6 +285,49 @@ ZUBaseActor* ZUGameController::DetectRandomAlliance(ZUBaseActor* caller, bool is
 {
     ZUBaseActor* target = nullptr;
     DetectRandomAlliance(caller, isInDetectArea, target);
+    return target;
+}
+
+// The minions' forms of the queries: the target, or null.
+ZUBaseActor* ZUGameController::DetectClosestEnemy(ZUBaseActor* caller)
+{
+    ZUBaseActor* target = nullptr;
+    DetectClosestEnemy(caller, target);
+    return target;
+}
+
+ZUBaseActor* ZUGameController::DetectAnyAttackableEnemy(ZUBaseActor* caller)
+{
+    ZUBaseActor* target = nullptr;
+    DetectAnyAttackableEnemy(caller, target);
+    return target;
+}
+
+ZUBaseActor* ZUGameController::DetectWeekestEnemy(ZUBaseActor* caller)
+{
+    ZUBaseActor* target = nullptr;
+    DetectWeekestEnemy(caller, target);
+    return target;
+}
+
+ZUBaseActor* ZUGameController::DetectFacility(ZUBaseActor* caller)
+{
+    ZUBaseActor* target = nullptr;
+    DetectFacility(caller, target);
+    return target;
+}
+
+ZUBaseActor* ZUGameController::DetectClosestFacility(ZUBaseActor* caller)
+{
+    ZUBaseActor* target = nullptr;
+    DetectClosestFacility(caller, target);
+    return target;
+}
+
+ZUBaseActor* ZUGameController::DetectDamagedAlliance(ZUBaseActor* caller)
+{
+    ZUBaseActor* target = nullptr;
+    DetectDamagedAlliance(caller, target);
     return target;
 }
 
@@ -524,6 +568,16 @@ void ZUGameController::Attack_Broad(ZUBaseActor* attacker, int atkF, int atkJ, b
             a->ApplyDamage(attacker, atkF, atkJ, isMagic);
 }
 
+bool ZUGameController::GetAttackCircle(const ZUBaseActor* actor, Vector2& pos, float& radius)
+{
+    const auto* minion = dynamic_cast<const ZUMinion*>(actor);
+    if (!minion)
+        return false;
+    pos = minion->GetPosAttack();
+    radius = minion->GetRadiusAttack();
+    return true;
+}
+
 void ZUGameController::Attack_Broad_object(const ZUBase* spawner, int atkF, int atkJ, bool isMagic, Vector2 pos,
                                            float radius, bool isOnlyEnemy, bool isExceptPortal)
 {
@@ -578,6 +632,8 @@ void ZUGameController::CheckRewardKillEnemy(ZUBaseActor* actor)
     if (actor != m_enemyHero.get())
         DailyQuests().NotifyKillMinion(actor->GetIndex());
 }
+
+void ZUGameController::ReserveReborn(ZUMinion* minion) { ReserveReborn(static_cast<ZUBaseActor*>(minion)); }
 
 void ZUGameController::ReserveReborn(ZUBaseActor* minion)
 {

@@ -41,6 +41,9 @@ void ZUMinion::SetMinionHost(IMinionHost* host)
 
 void ZUMinion::InitMinionInfo(int indexMinion)
 {
+    if (!m_minionHost)
+        if (auto* host = dynamic_cast<IMinionHost*>(GetHost()))
+            m_minionHost = host;
     InitMinionInfo(indexMinion, ZUDataManager::Instance().GetMinionInfo(indexMinion));
 }
 
@@ -301,11 +304,11 @@ void ZUMinion::NotifyTo(Defs::KIND_NOTIFY noti)
 
 int ZUMinion::GetLastPointIndex() const { return m_movePath.GetLastPointIndex(m_pos); }
 
-ZUDouble ZUMinion::GetSubHP() const
+double ZUMinion::GetSubHP() const
 {
     ZUDouble sub = m_hp;
     sub.Sub(m_currentHp);
-    return sub;
+    return sub.GetDouble();
 }
 
 void ZUMinion::MoveInstantly(Vector2 pos)

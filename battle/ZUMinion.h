@@ -31,6 +31,7 @@
 #include <string>
 
 #include "battle/IGuardTower.h"
+#include "battle/IMinion.h"
 #include "battle/IMinionEffects.h"
 #include "battle/IMinionHost.h"
 #include "battle/ZUBaseActor.h"
@@ -54,7 +55,7 @@
 
 class PathController;
 
-class ZUMinion : public ZUBaseActor, public IWeapon, public IEffectable {
+class ZUMinion : public ZUBaseActor, public IMinion, public IWeapon, public IEffectable {
 public:
     enum class STATE : int {
         NONE = 0, BIRTH = 1, BIRTH_TRACK = 2, IDLE = 3, RUN = 4, ATTACK = 5, SKILL = 6, FREEZE = 7, STUN = 8,
@@ -77,8 +78,10 @@ public:
     ~ZUMinion() override = default;
 
     // ---- Set-up and spawn --------------------------------------------------------
-    // Once per object, from the data's row of the index.
-    void InitMinionInfo(int indexMinion);
+    ZUBaseActor& Actor() override { return *this; }
+    // Once per object, from the data's row of the index. An actor host set
+    // before (SetHost) that is also a minion host becomes the minion's host.
+    void InitMinionInfo(int indexMinion) override;
     // The same from a given row (tests, tools).
     void InitMinionInfo(int indexMinion, const ZU_DB::MinionParam& info);
     // The battle this minion fights in; set before ResetServantInfo.
@@ -89,32 +92,38 @@ public:
     IMinionEffects* GetEffectApplier() const { return m_effectApplier.get(); }
 
     // Mirrored (facing left) when isLeft.
-    void SetHead(bool isLeft);
+    void SetHead(bool isLeft) override;
     bool IsLeft() const;
     void ResetServantInfo(Defs::ZUALLY_TYPE ally, IGuardTower* tower, const ZUMinionData& mbi, Vector2 posSpawn,
                           bool isBoss);
+    // The same without a tower: not a guard.
+    void ResetServantInfo(Defs::ZUALLY_TYPE ally, const ZUMinionData& mbi, Vector2 posSpawn, bool isBoss) override
+    {
+        ResetServantInfo(ally, nullptr, mbi, posSpawn, isBoss);
+    }
     // IDLE for a minion that cannot move, else BIRTH.
-    void TransiteSpawn();
+    void TransiteSpawn() override;
     void SetOffsetPath(Vector2 offset) { m_initOffsetPath = offset; }
+    void SetInitOffsetPath(Vector2 offset) override { SetOffsetPath(offset); }
     // The coming spawn is computed without the player's relic effects. The
     // flag lasts one life.
-    void SetNoEffectRelic(bool isNoEffectRelic = true) { _isNoEffectRelic = isNoEffectRelic; }
+    void SetNoEffectRelic(bool isNoEffectRelic = true) override { _isNoEffectRelic = isNoEffectRelic; }
     bool IsNoEffectRelic() const { return _isNoEffectRelic; }
-    void SetIngmaeMenuElement(bool isEnemyPvp, int numPvpEnemy);
+    void SetIngmaeMenuElement(bool isEnemyPvp, int numPvpEnemy) override;
 
     // ---- Guards ----------------------------------------------------------------
-    bool IsGuard() const { return m_isGuard; }
+    bool IsGuard() const override { return m_isGuard; }
     IGuardTower* GetTowerGuard() const { return m_tower.get(); }
-    bool IsDungeonBoss() const { return m_isDungeonBoss; }
+    bool IsDungeonBoss() const override { return m_isDungeonBoss; }
     void SetGuardPos(float xx, float yy) { m_logicPos_local = {xx, yy}; }
     Vector2 GetGuardPos() const;
     void MoveToGuard(Vector2 pos, float speed);
     void NotifyTo(Defs::KIND_NOTIFY noti);
 
     // ---- Movement ---------------------------------------------------------------
-    int GetLastPointIndex() const;
+    int GetLastPointIndex() const override;
     // Maximum minus current hit points, never below 0.
-    ZUDouble GetSubHP() const;
+    double GetSubHP() const override;
     void MoveInstantly(Vector2 pos);
     void ForcePos(Vector2 forcePos) override;
     void ResetSpeed();
@@ -126,6 +135,7 @@ public:
     // ---- Engagement -------------------------------------------------------------
     // Centre of the attack circle in front of the minion.
     Vector2 GetPosAttack() const;
+    float GetRadiusAttack() const { return m_radiusAttack; }
     bool IsOverlap_attackCircle_enemyCircle(ZUBaseActor* target) override;
     // Within striking reach, facing ignored (both attack circles count);
     // isForDash shrinks the circles by 8 for the approach.
@@ -196,8 +206,8 @@ public:
     STATE_ATTACK GetAttackState() const;
     engine::SkeletonAnimation* GetSkeleton() const { return m_player.get(); }
     Defs::SPECIES GetSpecies() const { return m_species; }
-    int GetRank() const { return m_rank; }
-    bool IsProvoke() const { return m_isProvoke; }
+    int GetRank() const override { return m_rank; }
+    bool IsProvoke() const override { return m_isProvoke; }
     bool IsLikeTower() const { return m_isLikeTower; }
     bool IsRanger() const { return m_isRanger; }
     bool IsNotMove() const { return m_isNotMove; }

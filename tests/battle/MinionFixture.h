@@ -187,12 +187,12 @@ public:
     ZUBaseActor* DetectDamagedAlliance(ZUBaseActor* caller) override
     {
         ZUBaseActor* best = nullptr;
-        ZUDouble most;
+        double most = 0.0;
         for (ZUBaseActor* a : Alive()) {
             auto* m = dynamic_cast<ZUMinion*>(a);
             if (!m || m == caller || !m->isDetectable() || IsEnemy(caller, m) || !InReach(caller, m))
                 continue;
-            if (m->GetSubHP().IsBigger(most))
+            if (m->GetSubHP() > most)
                 best = m, most = m->GetSubHP();
         }
         return best;
