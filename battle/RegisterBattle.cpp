@@ -8,6 +8,8 @@
 #include "battle/ZUMap.h"
 #include "battle/ZUMapCatalog.h"
 #include "battle/ZUPortal.h"
+#include "battle/ZUPortalBoss.h"
+#include "battle/ZUTowerTemplates.h"
 #include "engine/AudioSource.h"
 #include "engine/Objects.h"
 #include "battle/ZUMinionTemplates.h"
@@ -17,6 +19,8 @@ void RegisterBattle(GameRegistry& registry)
 {
     DisplayBar::RegisterTemplate(registry.Resources());
     ZUPortal::RegisterTemplates(registry.Resources());
+    ZUPortalBoss::RegisterTemplates(registry.Resources());
+    ZUTowerTemplates::RegisterTemplates(registry.Resources());
     ZUMinionTemplates::RegisterTemplates(registry.Resources());
     for (auto name : ZUMapCatalog::ALL_MAPS)
         ZUMap::RegisterTemplate(registry.Resources(), std::string(name));

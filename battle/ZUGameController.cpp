@@ -7,6 +7,7 @@
 
 #include "battle/PathController.h"
 #include "battle/ZUBattleSettings.h"
+#include "battle/ZUEnemyController.h"
 #include "battle/debug/DeveloperPanel.h"
 #include "battle/ZUFloorController.h"
 #include "battle/ZUPoolController.h"
@@ -126,6 +127,12 @@ bool ZUGameController::MakeOwnPieces()
     m_abilityPool.Clear();
     m_posTowerList.clear();
     m_allObjects = &engine::create_object("BattleRoot");
+
+    ZUEnemyController* enemies = game_object().get_in_children<ZUEnemyController>(true);
+    if (!enemies)
+        enemies = &engine::create_object("EnemyController", &game_object()).add_component<ZUEnemyController>();
+    enemies->Init(this);
+    m_enemyC = enemies;
 
     m_floorC = game_object().get_in_children<ZUFloorController>(true);
     if (!m_floorC) {
@@ -280,12 +287,17 @@ bool ZUGameController::IsPower10State() const
     return const_cast<ZUGameController*>(this)->Shop().IsPower10State();
 }
 
+ZUEnemyController* ZUGameController::GetEnemyController() const { return m_enemyC.get(); }
+
 Formula::SpecEffects ZUGameController::GetSpecEffects(Defs::ZUALLY_TYPE ally, Defs::SPECIES species, bool isRanger)
 {
-    (void)ally;
-    (void)species;
-    (void)isRanger;
-    return {};
+    // The own relics' sums are not offered by the relic link yet, so the own
+    // side fights on its bare statistics.
+    const ZUEnemyController* enemies = m_enemyC.get();
+    if (ally != Defs::ZUALLY_TYPE::ENEMY || m_typeIngame != TYPE_INGAME::PVP || !enemies)
+        return {};
+    return {enemies->GetEffectHP(species, isRanger), enemies->GetEffectAtk(species, isRanger),
+            enemies->GetEffectDef(species, isRanger)};
 }
 
 int ZUGameController::GetDungeonProperReinforce() const

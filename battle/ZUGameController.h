@@ -65,6 +65,7 @@
 #include "weapons/ZUEffect.h"
 
 class IMinion;
+class ZUEnemyController;
 
 class ZUGameController : public engine::Component,
                          public IMinionHost,
@@ -113,7 +114,9 @@ public:
     Formula::SpecEffects GetSpecEffects(Defs::ZUALLY_TYPE ally, Defs::SPECIES species, bool isRanger) override;
     ZUFloorController* GetFloorController() const { return m_floorC.get(); }
     ZUTimerController* GetTimerController() const { return m_timerC.get(); }
+    ZUEnemyController* GetEnemyController() const;
     const std::string& GetMapName() const { return m_mapName; }
+    const std::vector<Vector2>& GetTowerPositions() const { return m_posTowerList; }
 
     // ---- The neighbours (a do-nothing recorder while none is registered) ----
     IRelicLink& Relics();
@@ -215,6 +218,9 @@ public:
     bool DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea, ZUBaseActor*& target);
     ZUBaseActor* DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea) override;
     bool Get_Best_Enemy(ZUBaseActor* caller, ZUBaseActor*& target);
+    // What towers and boss portals aim at: the last detectable enemy in the
+    // living actors within the caller's reach, or null.
+    ZUBaseActor* GetLastEnemyInReach(ZUBaseActor* caller) const;
 
     // ---- Attacks ------------------------------------------------------------------
     void Attack_Direct(ZUBaseActor* attacker, ZUBaseActor* target, int atkF, int atkJ, bool isMagic) override;
@@ -267,6 +273,10 @@ private:
     void RegisterBadges();
     bool BuildMap(const std::string& mapName);
     ZUBaseActor* ResetPortal(Defs::ZUALLY_TYPE ally, int typePortal);
+    // A tower of that kind (ZUTower::TYPE_TOWER) at that tower place; none
+    // for a place the map does not have.
+    ZUBaseActor* ResetTower(int dungeonIndex, int posIndex);
+    void PlaceTowers(int stage);
     std::string ChooseMapName();
     void StartResetForNewIngame();
     // The battle camera learns the map's size and starts at the own portal.
@@ -297,6 +307,7 @@ private:
     engine::Ref<ZUTimerController> m_timerC;
     engine::Ref<PathController> m_pathC;
     engine::Ref<ZUFloorController> m_floorC;
+    engine::Ref<ZUEnemyController> m_enemyC;
     engine::Ref<engine::GameObject> m_servantPoolController;
 
     engine::Ref<IRelicLink> m_relicC;

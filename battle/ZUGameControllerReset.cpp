@@ -10,7 +10,11 @@
 #include "battle/ZUGameController.h"
 #include "battle/ZUMap.h"
 #include "battle/ZUMapDescription.h"
+#include "battle/ZUEnemyController.h"
+#include "battle/ZUMinion.h"
 #include "battle/ZUPortal.h"
+#include "battle/ZUTower.h"
+#include "battle/ZUTowerTemplates.h"
 #include "data/ZUDataManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Objects.h"
@@ -161,6 +165,56 @@ ZUBaseActor* ZUGameController::ResetPortal(Defs::ZUALLY_TYPE ally, int typePorta
     return portal;
 }
 
+ZUBaseActor* ZUGameController::ResetTower(int dungeonIndex, int posIndex)
+{
+    if (posIndex < 0 || static_cast<size_t>(posIndex) >= m_posTowerList.size())
+        return nullptr;
+    std::string_view name = ZUTowerTemplates::NAMES.back();
+    if (dungeonIndex >= 0 && dungeonIndex < static_cast<int>(ZUTower::TYPE_TOWER::MAX))
+        name = ZUTowerTemplates::NAMES[static_cast<size_t>(dungeonIndex)];
+    else
+        spdlog::warn("dungeonIndex is DISNORMAL : {}", dungeonIndex);
+    const std::string path = ZUTowerTemplates::PathOf(name);
+    engine::GameObject* obj = engine::app().resources().instantiate(path, m_allObjects.get());
+    ZUTower* tower = obj ? obj->get<ZUTower>() : nullptr;
+    if (!tower) {
+        spdlog::error("ZUGameController: the tower template \"{}\" has no ZUTower", path);
+        return nullptr;
+    }
+    const int level = m_typeIngame == TYPE_INGAME::DUNGEON ? GetDungeonProperReinforce()
+                                                           : ZULocalUser::Instance().GetCurrentFloor();
+    tower->InitTowerInfo(this, m_posTowerList[static_cast<size_t>(posIndex)], level);
+    AddActor_fromAllAliveActors(tower);
+    return tower;
+}
+
+void ZUGameController::PlaceTowers(int stage)
+{
+    if (m_typeIngame != TYPE_INGAME::STAGE || stage <= 100)
+        return;
+    const int count = static_cast<int>(m_posTowerList.size());
+    auto place = [this](int pos) {
+        const int kind = engine::rng().range_int(0, static_cast<int>(ZUTower::TYPE_TOWER::MAX));
+        ResetTower(kind, pos);
+    };
+    if (stage % 1000 == 0) {
+        for (int pos = 0; pos < 3; ++pos)
+            place(pos);
+    } else if (stage % 500 == 0) {
+        const int d = engine::rng().range_int(0, count);
+        for (int pos = 0; pos < 3; ++pos)
+            if (d >= 3 || pos != d)
+                place(pos);
+    } else if (count >= 1 && stage % 100 == 0) {
+        place(engine::rng().range_int(0, count));
+    } else if (count >= 1 && (stage % 50 == 0 || stage % 10 == 0)) {
+        const int pos = engine::rng().range_int(0, count);
+        const int chance = stage % 50 == 0 ? 49 : 19;
+        if (engine::rng().range_int(0, 100) <= chance)
+            place(pos);
+    }
+}
+
 void ZUGameController::Reset()
 {
     const int stage = ZULocalUser::Instance().GetCurrentFloor();
@@ -183,19 +237,29 @@ void ZUGameController::Reset()
         return;
     }
     m_hero = ResetPortal(Defs::ZUALLY_TYPE::ALLIANCE, static_cast<int>(ZUPortal::TYPE_PORTAL::NORMAL));
-    // Towers come with their own actor class; none is placed until it exists.
+    PlaceTowers(stage);
     Deck().StartRecallMinions();
+    ZUEnemyController& enemies = *m_enemyC.get();
     switch (m_typeIngame) {
     case TYPE_INGAME::PVP:
+        enemies.ResetForPVP();
         m_enemyHero = ResetPortal(Defs::ZUALLY_TYPE::ENEMY, static_cast<int>(ZUPortal::TYPE_PORTAL::NORMAL));
         break;
     case TYPE_INGAME::DUNGEON:
-        // The dungeon boss comes from the stage-enemy roster; until it exists
-        // a portal leads the enemy side.
-        m_enemyHero = ResetPortal(Defs::ZUALLY_TYPE::ENEMY, static_cast<int>(ZUPortal::TYPE_PORTAL::NORMAL));
+        enemies.ResetForDungeon(m_dungeonNum, m_dungeonSubNum, m_dungeonDiffculty);
+        m_enemyHero = enemies.RecallBoss(m_dungeonNum, m_dungeonSubNum, m_dungeonDiffculty);
+        if (!m_enemyHero) {
+            // Without a leader the battle would count as won at once.
+            spdlog::error("ZUGameController: dungeon {} has no boss; a portal leads the enemy side", m_dungeonNum);
+            m_enemyHero = ResetPortal(Defs::ZUALLY_TYPE::ENEMY, static_cast<int>(ZUPortal::TYPE_PORTAL::NORMAL));
+        }
+        if (m_isFlipBoss)
+            if (IMinion* boss = AsMinion(m_enemyHero.get()))
+                boss->SetHead(false);
         Dungeons().ReadyGo(m_dungeonNum, m_dungeonSubNum, m_dungeonDiffculty);
         break;
     case TYPE_INGAME::STAGE: {
+        enemies.ResetForFloor();
         const auto kind = stage % 100 == 0  ? ZUPortal::TYPE_PORTAL::BOSS_100
                           : stage % 50 == 0 ? ZUPortal::TYPE_PORTAL::BOSS_50
                                             : ZUPortal::TYPE_PORTAL::NORMAL;

@@ -533,6 +533,17 @@ bool ZUGameController::DetectRandomAlliance(ZUBaseActor* caller, bool isInDetect
     return false;
 }
 
+ZUBaseActor* ZUGameController::GetLastEnemyInReach(ZUBaseActor* caller) const
+{
+    ZUBaseActor* found = nullptr;
+    if (!caller)
+        return nullptr;
+    for (ZUBaseActor* a : AliveActors())
+        if (a->isDetectable() && IsEnemy(caller, a) && Dist2(caller, a) < caller->GetReach_DetectDouble())
+            found = a;
+    return found;
+}
+
 bool ZUGameController::Get_Best_Enemy(ZUBaseActor* caller, ZUBaseActor*& target)
 {
     target = nullptr;

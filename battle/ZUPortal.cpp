@@ -78,15 +78,18 @@ void ZUPortal::ResetInfo(Defs::ZUALLY_TYPE ally, int lev, Vector2 posSpawn)
     m_targetDetected.Reset();
     m_hubo_target.Reset();
     m_target.Reset();
-    SpecMinion stats = Formula::GetPortalSpec(lev);
+    SpecMinion stats = LevelSpec(lev);
     m_hp = stats.hpNum;
     m_currentHp = stats.hpNum;
     m_atkPhysic = stats.atkNum;
+    m_atkMagic = stats.atkNum;
     m_defPhysic = stats.defPhysicNum;
     m_defMagic = stats.defMagicNum;
     // The bar's colour follows the side (the base reset colours it).
     ZUBaseActor::ResetInfo();
 }
+
+SpecMinion ZUPortal::LevelSpec(int lev) const { return Formula::GetPortalSpec(lev); }
 
 void ZUPortal::SetHead(bool isLeft)
 {

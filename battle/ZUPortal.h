@@ -11,6 +11,7 @@
 #include <string>
 
 #include "battle/ZUBaseActor.h"
+#include "data/Formula.h"
 #include "engine/Handle.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ public:
 
 protected:
     void update() override;
+    // The statistics of a portal of that level.
+    virtual SpecMinion LevelSpec(int lev) const;
 
     engine::Ref<engine::GameObject> m_spriteTransform;
     std::string m_sound_die;

@@ -16,7 +16,10 @@
 #include "battle/ZUGameController.h"
 #include "battle/ZUMap.h"
 #include "battle/ZUMapCatalog.h"
+#include "battle/ZUMinionTemplates.h"
 #include "battle/ZUPortal.h"
+#include "battle/ZUPortalBoss.h"
+#include "battle/ZUTowerTemplates.h"
 #include "data/Formula.h"
 #include "engine/AudioSource.h"
 #include "engine/Objects.h"
@@ -77,6 +80,10 @@ protected:
         ZUPortal::RegisterTemplates(res);
         for (auto name : ZUMapCatalog::ALL_MAPS)
             ZUMap::RegisterTemplate(res, std::string(name));
+        // Real minions for every kind but the two stand-ins.
+        ZUMinionTemplates::RegisterTemplates(res);
+        ZUPortalBoss::RegisterTemplates(res);
+        ZUTowerTemplates::RegisterTemplates(res);
         TestMinion::RegisterTemplate(res, 0);
         TestMinion::RegisterTemplate(res, 1);
         ZUWeaponTemplates::Register(res);

@@ -3,6 +3,7 @@
 // leaders, and go back to the controller's pool when they fall.
 #include <gtest/gtest.h>
 
+#include "battle/ZUEnemyController.h"
 #include "battle/ZUMinion.h"
 #include "battle/ZUMinionTemplates.h"
 #include "tests/battle/GameControllerFixture.h"
@@ -12,10 +13,15 @@ namespace {
 
 class MinionBattleTest : public GameControllerFixture {
 protected:
+    // A plain melee kind (the fixture's stand-ins take kinds 0 and 1).
+    static constexpr int KIND = 6;
+
     void SetUp() override
     {
         Start();
         ZUMinionTemplates::RegisterTemplates(h->app().resources());
+        // Only the minions a test sends fight: the stage's own enemies stay home.
+        GC().GetEnemyController()->ClearMinionDataDict();
     }
     ZUMinion* Spawn(Defs::ZUALLY_TYPE side, int index, uint32_t id, bool noRelic = false, int level = 2)
     {
@@ -35,12 +41,12 @@ protected:
 
 TEST_F(MinionBattleTest, ASpawnedMinionIsARealMinionHostedByTheController)
 {
-    ZUMinion* own = Spawn(Defs::ZUALLY_TYPE::ALLIANCE, 0, 501);
+    ZUMinion* own = Spawn(Defs::ZUALLY_TYPE::ALLIANCE, KIND, 501);
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->GetMinionHost(), static_cast<IMinionHost*>(&GC()));
     EXPECT_EQ(ZUGameController::AsMinion(own), static_cast<IMinion*>(own));
     EXPECT_FALSE(own->IsLeft());
-    ZUMinion* enemy = Spawn(Defs::ZUALLY_TYPE::ENEMY, 0, 502);
+    ZUMinion* enemy = Spawn(Defs::ZUALLY_TYPE::ENEMY, KIND, 502);
     ASSERT_NE(enemy, nullptr);
     EXPECT_TRUE(enemy->IsLeft());
     EXPECT_TRUE(GC().IsEnemy(own, enemy));
@@ -59,11 +65,11 @@ TEST_F(MinionBattleTest, ASpawnedMinionIsARealMinionHostedByTheController)
 TEST_F(MinionBattleTest, TwoSidesMeetFightAndTheFallenGoesBackToThePool)
 {
     // The own one is five levels stronger, so it is the enemy that falls.
-    ZUMinion* own = Spawn(Defs::ZUALLY_TYPE::ALLIANCE, 0, 501, false, 7);
-    ZUMinion* enemy = Spawn(Defs::ZUALLY_TYPE::ENEMY, 0, 502);
+    ZUMinion* own = Spawn(Defs::ZUALLY_TYPE::ALLIANCE, KIND, 501, false, 7);
+    ZUMinion* enemy = Spawn(Defs::ZUALLY_TYPE::ENEMY, KIND, 502);
     ASSERT_TRUE(own && enemy);
     const float startX = own->GetPos().x;
-    const size_t pooled = GC().GetPooledServantCount(0);
+    const size_t pooled = GC().GetPooledServantCount(KIND);
     ASSERT_TRUE(h->run_until([&] { return !own->IsAlive() || !enemy->IsAlive(); }, 120 * FPS))
         << GC().BattleLog().ToText();
     EXPECT_GT(own->GetPos().x, startX) << "the own minion walked toward the enemy side";
@@ -73,12 +79,12 @@ TEST_F(MinionBattleTest, TwoSidesMeetFightAndTheFallenGoesBackToThePool)
     EXPECT_TRUE(own->IsAlive());
     EXPECT_EQ(GC().Get_AllAliveMinions(), std::vector<ZUBaseActor*>{own});
     Seconds(ZUGameController::TRASH_SERVANT_DELAY + 0.1);
-    EXPECT_EQ(GC().GetPooledServantCount(0), pooled + 1);
+    EXPECT_EQ(GC().GetPooledServantCount(KIND), pooled + 1);
 }
 
 TEST_F(MinionBattleTest, AnOwnMinionAloneReachesAndHitsTheEnemyLeader)
 {
-    ZUMinion* own = Spawn(Defs::ZUALLY_TYPE::ALLIANCE, 0, 501);
+    ZUMinion* own = Spawn(Defs::ZUALLY_TYPE::ALLIANCE, KIND, 501);
     ASSERT_NE(own, nullptr);
     ZUBaseActor* leader = GC().GetEnemyHero();
     const double full = leader->Get_CurrentHp().GetDouble();
@@ -89,12 +95,12 @@ TEST_F(MinionBattleTest, AnOwnMinionAloneReachesAndHitsTheEnemyLeader)
 
 TEST_F(MinionBattleTest, ASummonsNoRelicFlagDoesNotStayWithThePooledObject)
 {
-    ZUMinion* summon = Spawn(Defs::ZUALLY_TYPE::ALLIANCE, 0, 501, true);
+    ZUMinion* summon = Spawn(Defs::ZUALLY_TYPE::ALLIANCE, KIND, 501, true);
     ASSERT_NE(summon, nullptr);
     EXPECT_TRUE(summon->IsNoEffectRelic());
     summon->MakeDie(true);
     Seconds(ZUGameController::TRASH_SERVANT_DELAY + 0.1);
-    ZUMinion* again = Spawn(Defs::ZUALLY_TYPE::ALLIANCE, 0, 502, false);
+    ZUMinion* again = Spawn(Defs::ZUALLY_TYPE::ALLIANCE, KIND, 502, false);
     ASSERT_EQ(again, summon) << "the pooled object is reused";
     EXPECT_FALSE(again->IsNoEffectRelic());
 }
