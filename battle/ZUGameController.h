@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "battle/ZUPoolStack.h"
+#include "collection/IDeckBattle.h"
 #include "battle/IMinionHost.h"
 #include "battle/TYPE_INGAME.h"
 #include "battle/ZUBaseActor.h"
@@ -69,6 +70,7 @@ class ZUEnemyController;
 
 class ZUGameController : public engine::Component,
                          public IMinionHost,
+                         public IDeckBattle,
                          public IWeaponHost,
                          public ZUSaveProvider {
 public:
@@ -94,6 +96,9 @@ public:
     // ---- Flags and state ----------------------------------------------------
     bool IsFighting() const { return m_isFighting; }
     bool IsPreparing() const { return m_isPreparing; }
+    bool IsPreparing() override { return m_isPreparing; }
+    bool IsDungeon() override { return m_typeIngame == TYPE_INGAME::DUNGEON; }
+    int32_t GetDungeonIndex() override { return m_dungeonNum; }
     bool IsResetingForNewIngame() const override { return m_isResetingForNewIngame; }
     bool IsInitFailed() const { return m_isInitFailed; }
     TYPE_INGAME GetTypeIngame() const override { return m_typeIngame; }
@@ -150,9 +155,9 @@ public:
 
     // ---- The battle's named timers -------------------------------------------
     void Start_Timer(const engine::Ref<engine::GameObject>& target, const std::string& func, float dur,
-                     bool isRepeat, const engine::Value& obj = {});
+                     bool isRepeat, const engine::Value& obj = {}) override;
     void Stop_Timer(const engine::Ref<engine::GameObject>& target, const std::string& func,
-                    const engine::Value& obj = {});
+                    const engine::Value& obj = {}) override;
     void Start_Timer(engine::GameObject* target, const std::string& func, float dur) override;
     void Start_Timer(engine::GameObject* target, const std::string& func, float dur, bool isRepeat) override;
     void Stop_Timer(engine::GameObject* target, const std::string& func) override;
@@ -177,7 +182,9 @@ public:
 
     // ---- Spawning ---------------------------------------------------------------
     IMinion* UseServant(int minionIndex, bool isHero);
-    void AddServantToPool(int minionIndex);
+    void AddServantToPool(int minionIndex) override;
+    // A deck minion on the player's side, next to the own portal.
+    void SpawnMinion(const ZUMinionData& record) override;
     // Places a minion of mbi's index next to spawner (or its side's leader)
     // with a random offset: r in [50, 80] away in x (toward the enemy side),
     // m in [50, 80] up or down; draws r, m, then the sign.

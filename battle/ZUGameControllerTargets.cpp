@@ -187,6 +187,11 @@ IMinion* ZUGameController::SpawnMinion(Defs::ZUALLY_TYPE ally, const ZUMinionDat
     return minion;
 }
 
+void ZUGameController::SpawnMinion(const ZUMinionData& record)
+{
+    SpawnMinion(Defs::ZUALLY_TYPE::ALLIANCE, record, false, 0, nullptr, false);
+}
+
 IMinion* ZUGameController::SpawnInstanceMinion(Defs::ZUALLY_TYPE ally, const ZUMinionData& mbi, Vector2 posSpawn)
 {
     IMinion* minion = UseServant(mbi._index, false);
