@@ -1,0 +1,88 @@
+#include "battle/debug/HeadlessBattle.h"
+
+#include <spdlog/spdlog.h>
+
+#include "battle/RegisterBattle.h"
+#include "battle/ZUBattleSettings.h"
+#include "battle/ZUGameController.h"
+#include "collection/ZUDeckController.h"
+#include "engine/Objects.h"
+#include "engine/testing/TestHarness.h"
+#include "shell/GameControllers.h"
+#include "shell/GameRegistry.h"
+#include "shell/ZUValueChangeDetector.h"
+#include "state/ZULocalUser.h"
+#include "weapons/RegisterWeapons.h"
+
+HeadlessBattle::HeadlessBattle(const Options& options) : m_dt(1.0 / options.fps)
+{
+    if (options.quiet)
+        spdlog::set_level(spdlog::level::err);
+    m_h = std::make_unique<engine::testing::TestHarness>(engine::AppConfig{}, options.contentDir);
+    GameRegistry registry(m_h->app());
+    RegisterBattle(registry);
+    RegisterWeapons(registry);
+    registry.Controllers().Add([](engine::GameObject& gc) {
+        engine::create_object("DeckController", &gc).add_component<ZUDeckController>();
+    });
+    m_h->app().service<ZUBattleSettings>().seed = options.seed;
+    const GameControllers& controllers = m_h->app().service<GameControllers>();
+    m_h->build([&options, &controllers] {
+        ZULocalUser& user = ZULocalUser::Instance();
+        user.ResetUser();
+        user.SetCurrentFloor(options.stage);
+        engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);
+        engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
+        controllers.Build();
+    });
+    Step();
+    // The deck sends its first minion 0.1 s after the start at the earliest,
+    // and a spawn reads the level then.
+    if (options.deckLevel > 0)
+        if (auto* deck = engine::find_first<ZUDeckController>())
+            for (const ZUMinionData& m : ZULocalUser::Instance().GetLoadedMinionData())
+                if (ZUMinionData* item = deck->GetData(m.GetId()))
+                    item->_level = options.deckLevel;
+}
+
+HeadlessBattle::~HeadlessBattle()
+{
+    m_h.reset();
+    spdlog::set_level(spdlog::level::info);
+}
+
+void HeadlessBattle::Step()
+{
+    m_h->step(m_dt);
+    ++m_frames;
+}
+
+ZUGameController& HeadlessBattle::GC() const { return *engine::find_first<ZUGameController>(); }
+
+HeadlessBattle::Result HeadlessBattle::Play(double maxSeconds)
+{
+    Result r;
+    ZUGameController& gc = GC();
+    r.stage = ZULocalUser::Instance().GetCurrentFloor();
+    const auto maxFrames = static_cast<uint64_t>(maxSeconds / m_dt);
+    uint64_t n = 0;
+    for (; n < maxFrames; ++n) {
+        const ZUBattleLog& log = gc.BattleLog();
+        if (log.Count(ZUBattleLog::Kind::VICTORY) || log.Count(ZUBattleLog::Kind::DEFEAT)) {
+            r.decided = true;
+            r.won = log.Count(ZUBattleLog::Kind::VICTORY) > 0;
+            break;
+        }
+        Step();
+    }
+    r.seconds = static_cast<double>(n) * m_dt;
+    r.hash = gc.BattleLog().Hash();
+    r.records = gc.BattleLog().Records().size();
+    if (r.decided) {
+        // The curtain closes and the next battle is built.
+        const size_t past = gc.GetPastBattleHashes().size();
+        for (int i = 0; i < 20 / m_dt && gc.GetPastBattleHashes().size() == past; ++i)
+            Step();
+    }
+    return r;
+}

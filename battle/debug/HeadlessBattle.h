@@ -1,0 +1,59 @@
+#pragma once
+// HeadlessBattle: the battle alone, without screens, for tools, benchmarks
+// and determinism checks. It builds an App with the battle's and the
+// weapons' templates, the battle controller with its stage counter and the
+// player's deck (a new player's deck, each minion at deckLevel), seeds the
+// battle and starts it at the given stage. Frames run at a fixed frame time.
+//
+// A battle's result is read from the battle log: Play runs until the
+// current battle records its victory or defeat (or the time runs out).
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "battle/ZUBattleLog.h"
+
+class ZUGameController;
+
+namespace engine::testing {
+class TestHarness;
+}
+
+class HeadlessBattle {
+public:
+    struct Options {
+        std::filesystem::path contentDir;
+        uint64_t seed = 1;
+        int stage = 1;
+        // 0 keeps the new player's levels.
+        int deckLevel = 0;
+        int fps = 60;
+        // Quiet logs (a benchmark's frames should not write).
+        bool quiet = true;
+    };
+    struct Result {
+        bool decided = false;
+        bool won = false;
+        int stage = 0;
+        double seconds = 0.0;
+        uint64_t hash = 0;
+        size_t records = 0;
+    };
+
+    explicit HeadlessBattle(const Options& options);
+    ~HeadlessBattle();
+
+    // Runs the battle in progress until its result, at most maxSeconds of
+    // game time; then waits for the next battle to be built (at most the
+    // curtain's time), so the next Play starts at its first frame.
+    Result Play(double maxSeconds);
+    // One frame of the fixed frame time.
+    void Step();
+    ZUGameController& GC() const;
+    uint64_t Frames() const { return m_frames; }
+
+private:
+    std::unique_ptr<engine::testing::TestHarness> m_h;
+    double m_dt = 1.0 / 60.0;
+    uint64_t m_frames = 0;
+};
