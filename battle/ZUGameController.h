@@ -139,6 +139,9 @@ public:
     // False (and an error naming it) when a required piece is missing.
     bool Init();
     void Reset();
+    // A tower of that kind (ZUTower::TYPE_TOWER) at that tower place; none
+    // for a place the map does not have.
+    ZUBaseActor* ResetTower(int dungeonIndex, int posIndex);
     void Victory_Battle();
     void Defeat_Battle();
     void LoadFloor();
@@ -280,9 +283,6 @@ private:
     void RegisterBadges();
     bool BuildMap(const std::string& mapName);
     ZUBaseActor* ResetPortal(Defs::ZUALLY_TYPE ally, int typePortal);
-    // A tower of that kind (ZUTower::TYPE_TOWER) at that tower place; none
-    // for a place the map does not have.
-    ZUBaseActor* ResetTower(int dungeonIndex, int posIndex);
     void PlaceTowers(int stage);
     std::string ChooseMapName();
     void StartResetForNewIngame();
