@@ -38,8 +38,9 @@ int main(int argc, char** argv)
     int losses = 0;
     for (int b = 0; b < battles; ++b) {
         const HeadlessBattle::Result r = run.Play(maxSeconds);
-        std::printf("battle %3d stage %4d %-7s %7.1f s\n", b + 1, r.stage,
-                    !r.decided ? "undecided" : r.won ? "won" : "lost", r.seconds);
+        std::printf("battle %3d stage %4d %-9s %7.1f s  log %016llx (%zu records)\n", b + 1, r.stage,
+                    !r.decided ? "undecided" : r.won ? "won" : "lost", r.seconds,
+                    static_cast<unsigned long long>(r.hash), r.records);
         if (!r.decided)
             break;
         (r.won ? wins : losses) += 1;

@@ -6,6 +6,7 @@
 #include "battle/ZUBattleSettings.h"
 #include "battle/ZUGameController.h"
 #include "collection/ZUDeckController.h"
+#include "engine/Clock.h"
 #include "engine/Objects.h"
 #include "engine/testing/TestHarness.h"
 #include "shell/GameControllers.h"
@@ -26,6 +27,9 @@ HeadlessBattle::HeadlessBattle(const Options& options) : m_dt(1.0 / options.fps)
         engine::create_object("DeckController", &gc).add_component<ZUDeckController>();
     });
     m_h->app().service<ZUBattleSettings>().seed = options.seed;
+    // The new player's item ids come from the clock: a fixed start makes
+    // them, and so the deck's order, the same in every run.
+    engine::clock().restart_manual(START_UTC);
     const GameControllers& controllers = m_h->app().service<GameControllers>();
     m_h->build([&options, &controllers] {
         ZULocalUser& user = ZULocalUser::Instance();

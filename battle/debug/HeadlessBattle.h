@@ -40,6 +40,9 @@ public:
         size_t records = 0;
     };
 
+    // The clock's start in every run (Unix seconds).
+    static constexpr double START_UTC = 1800000000.0;
+
     explicit HeadlessBattle(const Options& options);
     ~HeadlessBattle();
 
