@@ -63,7 +63,7 @@ void HeadlessBattle::Step()
 
 ZUGameController& HeadlessBattle::GC() const { return *engine::find_first<ZUGameController>(); }
 
-HeadlessBattle::Result HeadlessBattle::Play(double maxSeconds)
+HeadlessBattle::Result HeadlessBattle::Play(double maxSeconds, bool waitNext)
 {
     Result r;
     ZUGameController& gc = GC();
@@ -82,7 +82,7 @@ HeadlessBattle::Result HeadlessBattle::Play(double maxSeconds)
     r.seconds = static_cast<double>(n) * m_dt;
     r.hash = gc.BattleLog().Hash();
     r.records = gc.BattleLog().Records().size();
-    if (r.decided) {
+    if (r.decided && waitNext) {
         // The curtain closes and the next battle is built.
         const size_t past = gc.GetPastBattleHashes().size();
         for (int i = 0; i < 20 / m_dt && gc.GetPastBattleHashes().size() == past; ++i)

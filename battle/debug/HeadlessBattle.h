@@ -47,9 +47,10 @@ public:
     ~HeadlessBattle();
 
     // Runs the battle in progress until its result, at most maxSeconds of
-    // game time; then waits for the next battle to be built (at most the
-    // curtain's time), so the next Play starts at its first frame.
-    Result Play(double maxSeconds);
+    // game time; then, with waitNext, waits for the next battle to be built
+    // (at most the curtain's time), so the next Play starts at its first
+    // frame.
+    Result Play(double maxSeconds, bool waitNext = true);
     // One frame of the fixed frame time.
     void Step();
     ZUGameController& GC() const;
