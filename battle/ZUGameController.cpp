@@ -284,7 +284,8 @@ void ZUGameController::ResetUserInfo()
 
 bool ZUGameController::IsPower10State() const
 {
-    return const_cast<ZUGameController*>(this)->Shop().IsPower10State();
+    IShopLink* shop = m_shopC.get();
+    return shop && shop->IsPower10State();
 }
 
 ZUEnemyController* ZUGameController::GetEnemyController() const { return m_enemyC.get(); }

@@ -17,6 +17,7 @@
 
 HeadlessBattle::HeadlessBattle(const Options& options) : m_dt(1.0 / options.fps)
 {
+    m_logLevel = static_cast<int>(spdlog::get_level());
     if (options.quiet)
         spdlog::set_level(spdlog::level::err);
     m_h = std::make_unique<engine::testing::TestHarness>(engine::AppConfig{}, options.contentDir);
@@ -52,7 +53,7 @@ HeadlessBattle::HeadlessBattle(const Options& options) : m_dt(1.0 / options.fps)
 HeadlessBattle::~HeadlessBattle()
 {
     m_h.reset();
-    spdlog::set_level(spdlog::level::info);
+    spdlog::set_level(static_cast<spdlog::level::level_enum>(m_logLevel));
 }
 
 void HeadlessBattle::Step()

@@ -60,4 +60,6 @@ private:
     std::unique_ptr<engine::testing::TestHarness> m_h;
     double m_dt = 1.0 / 60.0;
     uint64_t m_frames = 0;
+    // The log level before, restored at the end.
+    int m_logLevel = 0;
 };

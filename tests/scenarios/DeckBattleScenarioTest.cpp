@@ -64,8 +64,9 @@ TEST_F(DeckBattleScenario, TheStartingDeckWinsStageOneAndTheSaveHoldsStageTwo)
     // Every minion of the deck took the field on the player's side.
     std::multiset<int32_t> ownSpawns;
     for (const auto& r : gc.BattleLog().Records())
+        // (the own portal spawns with id 0, deck minions with their item ids)
         if (r.kind == ZUBattleLog::Kind::SPAWN && r.side == static_cast<int32_t>(Defs::ZUALLY_TYPE::ALLIANCE) &&
-            r.index != 0)
+            r.id != 0)
             ownSpawns.insert(r.index);
     for (int32_t kind : deck)
         EXPECT_TRUE(ownSpawns.count(kind)) << "deck minion " << kind << " never spawned";
