@@ -71,14 +71,19 @@ HeadlessBattle::Result HeadlessBattle::Play(double maxSeconds, bool waitNext)
     r.stage = ZULocalUser::Instance().GetCurrentFloor();
     const auto maxFrames = static_cast<uint64_t>(maxSeconds / m_dt);
     uint64_t n = 0;
-    for (; n < maxFrames; ++n) {
-        const ZUBattleLog& log = gc.BattleLog();
-        if (log.Count(ZUBattleLog::Kind::VICTORY) || log.Count(ZUBattleLog::Kind::DEFEAT)) {
-            r.decided = true;
-            r.won = log.Count(ZUBattleLog::Kind::VICTORY) > 0;
-            break;
+    // Only the records added since the last frame are looked at.
+    size_t seen = 0;
+    for (;;) {
+        const auto& records = gc.BattleLog().Records();
+        for (; seen < records.size() && !r.decided; ++seen) {
+            const ZUBattleLog::Kind kind = records[seen].kind;
+            r.decided = kind == ZUBattleLog::Kind::VICTORY || kind == ZUBattleLog::Kind::DEFEAT;
+            r.won = kind == ZUBattleLog::Kind::VICTORY;
         }
+        if (r.decided || n >= maxFrames)
+            break;
         Step();
+        ++n;
     }
     r.seconds = static_cast<double>(n) * m_dt;
     r.hash = gc.BattleLog().Hash();
