@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/ZUEnemyController.h"
+#include "battle/ZUMapDescription.h"
 #include "battle/ZUMinion.h"
 #include "battle/ZUPortalBoss.h"
 #include "battle/ZUTower.h"
@@ -57,6 +58,14 @@ protected:
         GC().LoadFloor();
         Frames(2);
     }
+    // The last journal entry with that call, from the call on.
+    std::string LastJournal(const std::string& call) const
+    {
+        for (auto it = journal->rbegin(); it != journal->rend(); ++it)
+            if (const size_t at = it->find(call); at != std::string::npos)
+                return it->substr(at);
+        return {};
+    }
     size_t JournalCount(const std::string& entry) const
     {
         return static_cast<size_t>(std::count_if(journal->begin(), journal->end(), [&](const std::string& e) {
@@ -104,6 +113,11 @@ TEST_F(BattleSetupTest, EachStageGetsItsMapLeaderAndTowers)
                     EXPECT_EQ(places.size(), 2u);
             }
             towerCounts.insert(Towers().size());
+            // The treasure box gets the map's box places.
+            const auto desc = ZUMapDescription::Load(GC().GetMapName());
+            ASSERT_TRUE(desc.has_value());
+            EXPECT_EQ(LastJournal("ResetBoxPos"), "ResetBoxPos " + std::to_string(desc->boxpos.size()));
+            journal->clear();
             Rebuild();
         }
         if (c.maxTowers > c.minTowers && c.stage % 500 != 0)
