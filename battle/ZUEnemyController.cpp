@@ -55,10 +55,10 @@ ZUMinionData ZUEnemyController::ReuseMinionData()
     return md;
 }
 
-void ZUEnemyController::TrashMinionData(const ZUMinionData& md)
+void ZUEnemyController::TrashMinionData(const ZUMinionData& /*md*/)
 {
-    (void)md;
-    // A spare record carries nothing of its last use.
+    // Records are values: the spare that goes back carries nothing of its
+    // last use.
     _poolMinionData.emplace_back(0, -1, 0, 0, 0, false);
 }
 

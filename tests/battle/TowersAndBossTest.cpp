@@ -110,6 +110,19 @@ TEST_F(TowersAndBossTest, ABarrackKeepsThreeGuardsOnTheirCircleAndReplacesAFalle
     EXPECT_FALSE(barrack->IsReachLimitedOn(far));
 }
 
+TEST_F(TowersAndBossTest, AnUnknownTowerKindBuildsTheOneGuardBarrackAndAMissingPlaceNothing)
+{
+    Start({.stage = 1});
+    auto* barrack = dynamic_cast<ZUTowerGuard*>(GC().ResetTower(7, 1));
+    ASSERT_NE(barrack, nullptr);
+    EXPECT_EQ(barrack->GetTotalGuards(), 1);
+    EXPECT_FLOAT_EQ(barrack->GetPos().x, GC().GetTowerPositions()[1].x);
+    const size_t actors = GC().Get_AllAliveActors().size();
+    EXPECT_EQ(GC().ResetTower(0, static_cast<int>(GC().GetTowerPositions().size())), nullptr);
+    EXPECT_EQ(GC().ResetTower(0, -1), nullptr);
+    EXPECT_EQ(GC().Get_AllAliveActors().size(), actors);
+}
+
 TEST_F(TowersAndBossTest, BossesShrugOffOneKindOfDamageAndAttackByTheOther)
 {
     struct Case {
