@@ -198,6 +198,22 @@ TEST_F(BattleSetupTest, DungeonsTakeTheirMapByTheRowAndTheBossLeads)
     }
 }
 
+TEST_F(BattleSetupTest, OnAMirroredDungeonMapTheBossFacesRight)
+{
+    Start({.stage = 5});
+    // Dungeon 1 on a row of the second map table is fought on "ice_b_1".
+    const auto* row = ZUDataManager::Instance().GetDungeonParam(1, 1);
+    ASSERT_TRUE(row && row->MapIndex() == 1);
+    GC().PrepareForDungeon(1, 1, 0);
+    Frames(2);
+    ASSERT_EQ(GC().GetMapName(), "ice_b_1");
+    EXPECT_TRUE(GC().IsFlipBoss());
+    EXPECT_TRUE(static_cast<ZUPortal*>(GC().GetHero())->IsLeft());
+    auto* boss = dynamic_cast<ZUMinion*>(GC().GetEnemyHero());
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE(boss->IsLeft());
+}
+
 TEST_F(BattleSetupTest, AfterALostDungeonTheNextStageBattleAsksForNoBox)
 {
     Start({.stage = 5});
