@@ -265,6 +265,10 @@ public:
 
     void FillSave(ZUSaveLiveState& save) override;
 
+    // ---- What the magic asks of the battle (ZUGameControllerMagic.cpp) ----------
+    bool IsMagicCastAllowed() const override;
+    ZUBaseActor* GetLeader(bool isEnemy) const override;
+
     const engine::MethodTable* method_table() const override;
 
 protected:

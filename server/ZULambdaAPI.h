@@ -139,6 +139,16 @@ public:
     // (ZULambdaAPI_Economy.cpp); the quests handle the reply.
     bool CallAutoQuest(int diaCost);
 
+    // ---- Magic purchases (ZULambdaAPI_Magic.cpp) ------------------------------------
+    // Dia requests of the magic controller; each reply is applied only when
+    // its dia step succeeded and it carries its key.
+    bool CallOpenMagic(int diaCost, int magicIndex);
+    bool CallUnlockMagicSlot(int diaCost);
+    bool CallReleaseMagicSlot(int diaCost, int magicIndex);
+    void ResponseOpenMagic(const Json& dict);
+    void ResponseUnlockMagicSlot(const Json& dict);
+    void ResponseReleaseMagicSlot(const Json& dict);
+
     // ---- Save transfer and rebirth (ZULambdaAPI_Transfer.cpp) -------------------------
     // "pre_save": a dia reconciliation; its reply tells the screens (PRE_SAVE)
     // that they may now send the save.

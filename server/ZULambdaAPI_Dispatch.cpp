@@ -33,6 +33,10 @@ void ZULambdaAPI::RegisterReplies(ZUReplyRegistry& replies)
     replies.Add("startstart", Call(&ZULambdaAPI::ResponseStartStart));
     // Dia.
     replies.Add("add_dia", Call(&ZULambdaAPI::ResponseAddDia));
+    // Magic.
+    replies.Add("open_magic", Call(&ZULambdaAPI::ResponseOpenMagic));
+    replies.Add("unlock_magic_slot", Call(&ZULambdaAPI::ResponseUnlockMagicSlot));
+    replies.Add("release_magic_slot", Call(&ZULambdaAPI::ResponseReleaseMagicSlot));
     // Mail and coupons.
     replies.Add("start_get_msg", Call(&ZULambdaAPI::ResponseStartGetMail));
     replies.Add("start_take_msg", Call(&ZULambdaAPI::ResponseStartTakeMail));

@@ -15,4 +15,11 @@ struct ZUMagicData {
         : _index(index), _isOpened(isOpened), _level(level), _deckNum(deckNum), _time(time)
     {}
     bool operator==(const ZUMagicData&) const = default;
+
+    void Open() { _isOpened = true; }
+    void LevelUp() { ++_level; }
+    void SetDeck(int32_t indexNum) { _deckNum = indexNum; }
+    void SetDeckOff() { _deckNum = -1; }
+    // As the screens show it: 1-based.
+    int32_t GetDisplayLevel() const { return _level + 1; }
 };

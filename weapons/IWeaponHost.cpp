@@ -109,3 +109,5 @@ void IWeaponHost::Stop_Timer(engine::GameObject* /*target*/, const std::string& 
 {
     // A host without cancellable timers: callers ignore late calls instead.
 }
+
+ZUBaseActor* IWeaponHost::GetLeader(bool /*isEnemy*/) const { return nullptr; }

@@ -88,4 +88,13 @@ public:
     virtual void Start_Timer(engine::GameObject* target, const std::string& func, float dur) = 0;
     // Stops the pending calls of `func` on target.
     virtual void Stop_Timer(engine::GameObject* target, const std::string& func);
+
+    // ---- Magic ------------------------------------------------------------------
+    // Spells may be cast: the battle is fighting and not being rebuilt. A host
+    // that cannot tell says no.
+    virtual bool IsMagicCastAllowed() const { return false; }
+    // The caster of a side's magic: the player's leader, or the opponent's.
+    virtual ZUBaseActor* GetLeader(bool isEnemy) const;
+    // Shows or hides the silence mark on the PVP opponent's magic buttons.
+    virtual void ShowEnemyMagicSilence(bool /*isOn*/) {}
 };

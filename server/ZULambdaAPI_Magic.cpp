@@ -1,0 +1,69 @@
+// The magic controller's dia purchases: open a magic, unlock a slot, release
+// a magic from its slot.
+#include "server/ZULambdaAPI.h"
+
+#include <spdlog/spdlog.h>
+
+#include "server/ZUReplyFields.h"
+#include "weapons/ZUMagicController.h"
+
+namespace {
+namespace js = engine::json;
+constexpr const char* KEY_MAGIC_INDEX = "magic_index";
+constexpr const char* KEY_UNLOCK = "unlock_magic_slot";
+} // namespace
+
+bool ZULambdaAPI::CallOpenMagic(int diaCost, int magicIndex)
+{
+    Json req = NewRequest("open_magic");
+    PreProcessForDia(req, diaCost, 0);
+    req[KEY_MAGIC_INDEX] = magicIndex;
+    return CallLambda(AWS_FUNC_START, req.dump());
+}
+
+bool ZULambdaAPI::CallUnlockMagicSlot(int diaCost)
+{
+    Json req = NewRequest("unlock_magic_slot");
+    PreProcessForDia(req, diaCost, 0);
+    return CallLambda(AWS_FUNC_START, req.dump());
+}
+
+bool ZULambdaAPI::CallReleaseMagicSlot(int diaCost, int magicIndex)
+{
+    Json req = NewRequest("release_magic_slot");
+    PreProcessForDia(req, diaCost, 0);
+    req[KEY_MAGIC_INDEX] = magicIndex;
+    return CallLambda(AWS_FUNC_START, req.dump());
+}
+
+// A refused or failed spend changes nothing, even when the reply carries its
+// key: the server did not charge for it.
+void ZULambdaAPI::ResponseOpenMagic(const Json& dict)
+{
+    if (!SynchDia(dict))
+        return;
+    const std::optional<int32_t> index = ZUReplyFields::Int(dict, KEY_MAGIC_INDEX);
+    if (!index)
+        return;
+    if (ZUMagicController* magic = ZUMagicController::Find())
+        magic->ResponseOpenMagic(*index);
+}
+
+void ZULambdaAPI::ResponseUnlockMagicSlot(const Json& dict)
+{
+    if (!SynchDia(dict) || !js::has(dict, KEY_UNLOCK))
+        return;
+    if (ZUMagicController* magic = ZUMagicController::Find())
+        magic->ResponseUnlockMagicSlot();
+}
+
+void ZULambdaAPI::ResponseReleaseMagicSlot(const Json& dict)
+{
+    if (!SynchDia(dict))
+        return;
+    const std::optional<int32_t> index = ZUReplyFields::Int(dict, KEY_MAGIC_INDEX);
+    if (!index)
+        return;
+    if (ZUMagicController* magic = ZUMagicController::Find())
+        magic->ResponseReleaseMagicSlot(*index);
+}
