@@ -268,6 +268,24 @@ public:
     // ---- What the magic asks of the battle (ZUGameControllerMagic.cpp) ----------
     bool IsMagicCastAllowed() const override;
     ZUBaseActor* GetLeader(bool isEnemy) const override;
+    void Start_TimerWith(engine::GameObject* target, const std::string& func, float dur,
+                         const engine::Value& obj) override;
+    void ShowEnemyMagicSilence(bool isOn) override;
+    ::TYPE_INGAME GetIngameMode() const override;
+    int GetDungeonLevel() const override { return GetDungeonProperReinforce(); }
+    int GetSideAverageReinforce(bool isEnemySide) override;
+    uint32_t NewTransientMinionId() override;
+    ZUBaseActor* SpawnMagicMinion(Defs::ZUALLY_TYPE ally, const ZUMinionData& mbi) override;
+    ZUBaseActor* SpawnMagicInstanceMinion(Defs::ZUALLY_TYPE ally, const ZUMinionData& mbi, Vector2 pos) override;
+    ZUBaseActor* DetectStrongestEnemyGlobal(ZUBaseActor* caller) override;
+    bool GetLastPosEnemyMinion(ZUBaseActor* caller, Vector2& pos, int& pointEnemy) override;
+    Vector2 GetPathPosZero(int index) const override;
+    Vector2 GetPathPosLast(int index) const override;
+    bool IsDungeonBossActor(const ZUBaseActor* actor) const override;
+    void MoveMinionInstantly(ZUBaseActor* minion, Vector2 pos) override;
+    void KillMinionForGood(ZUBaseActor* minion) override;
+    void TakeOutOfAliveLists(ZUBaseActor* minion) override;
+    void PutBackInAliveLists(ZUBaseActor* minion) override;
 
     const engine::MethodTable* method_table() const override;
 

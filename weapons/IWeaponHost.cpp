@@ -111,3 +111,30 @@ void IWeaponHost::Stop_Timer(engine::GameObject* /*target*/, const std::string& 
 }
 
 ZUBaseActor* IWeaponHost::GetLeader(bool /*isEnemy*/) const { return nullptr; }
+
+ZUBaseActor* IWeaponHost::SpawnMagicMinion(Defs::ZUALLY_TYPE /*ally*/, const ZUMinionData& /*mbi*/) { return nullptr; }
+
+ZUBaseActor* IWeaponHost::SpawnMagicInstanceMinion(Defs::ZUALLY_TYPE /*ally*/, const ZUMinionData& /*mbi*/,
+                                                   Vector2 /*pos*/)
+{
+    return nullptr;
+}
+
+ZUBaseActor* IWeaponHost::DetectStrongestEnemyGlobal(ZUBaseActor* /*caller*/) { return nullptr; }
+
+bool IWeaponHost::GetLastPosEnemyMinion(ZUBaseActor* /*caller*/, Vector2& pos, int& pointEnemy)
+{
+    pos = {};
+    pointEnemy = 0;
+    return false;
+}
+
+Vector2 IWeaponHost::GetPathPosZero(int /*index*/) const { return {}; }
+
+Vector2 IWeaponHost::GetPathPosLast(int /*index*/) const { return {}; }
+
+void IWeaponHost::Start_TimerWith(engine::GameObject* /*target*/, const std::string& /*func*/, float /*dur*/,
+                                  const engine::Value& /*obj*/)
+{
+    // A host without timers that carry an argument: the call is dropped.
+}

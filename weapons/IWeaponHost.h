@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/TYPE_INGAME.h"
+#include "data/Defs.h"
 #include "data/Vector2.h"
+#include "engine/Value.h"
+#include "state/ZUMinionData.h"
 
 class ZUBase;
 class ZUBaseActor;
@@ -90,11 +94,46 @@ public:
     virtual void Stop_Timer(engine::GameObject* target, const std::string& func);
 
     // ---- Magic ------------------------------------------------------------------
-    // Spells may be cast: the battle is fighting and not being rebuilt. A host
-    // that cannot tell says no.
+    // What the magic controller and the spells ask of the battle. The
+    // defaults answer as a battle with nothing in it, so a spell does nothing.
+    //
+    // Spells may be cast: the battle is fighting and not being rebuilt.
     virtual bool IsMagicCastAllowed() const { return false; }
     // The caster of a side's magic: the player's leader, or the opponent's.
     virtual ZUBaseActor* GetLeader(bool isEnemy) const;
     // Shows or hides the silence mark on the PVP opponent's magic buttons.
     virtual void ShowEnemyMagicSilence(bool /*isOn*/) {}
+    virtual TYPE_INGAME GetIngameMode() const { return TYPE_INGAME::STAGE; }
+    // The level dungeon enemies are made at.
+    virtual int GetDungeonLevel() const { return 1; }
+    // The average minion reinforcement of the player's deck, or (isEnemySide)
+    // of the PVP opponent's.
+    virtual int GetSideAverageReinforce(bool /*isEnemySide*/) { return 0; }
+    // An id for a minion made in battle that no owned minion uses.
+    virtual uint32_t NewTransientMinionId() { return 0; }
+    // A minion of that record for the side, beside its leader; or at pos.
+    // Null when none could be made.
+    virtual ZUBaseActor* SpawnMagicMinion(Defs::ZUALLY_TYPE ally, const ZUMinionData& mbi);
+    virtual ZUBaseActor* SpawnMagicInstanceMinion(Defs::ZUALLY_TYPE ally, const ZUMinionData& mbi, Vector2 pos);
+    // The caster's strongest detectable enemy minion on the whole map (no
+    // tower, no dungeon boss; highest rank, the later one on ties), or null.
+    virtual ZUBaseActor* DetectStrongestEnemyGlobal(ZUBaseActor* caller);
+    // The caster's most advanced enemy minion along the path and the lowest
+    // path-point index found; false when there is none.
+    virtual bool GetLastPosEnemyMinion(ZUBaseActor* caller, Vector2& pos, int& pointEnemy);
+    // Path point `index` counted from the first point, or from the last.
+    virtual Vector2 GetPathPosZero(int index) const;
+    virtual Vector2 GetPathPosLast(int index) const;
+    virtual bool IsDungeonBossActor(const ZUBaseActor* /*actor*/) const { return false; }
+    // A minion's instant move (no path walk in between), and its death for
+    // good (no rising again). Anything that is not a minion is left alone.
+    virtual void MoveMinionInstantly(ZUBaseActor* /*minion*/, Vector2 /*pos*/) {}
+    virtual void KillMinionForGood(ZUBaseActor* /*minion*/) {}
+    // Takes a minion out of the alive lists (it neither fights nor is
+    // found) and puts it back at the end.
+    virtual void TakeOutOfAliveLists(ZUBaseActor* /*minion*/) {}
+    virtual void PutBackInAliveLists(ZUBaseActor* /*minion*/) {}
+    // Start_Timer with an argument for the call.
+    virtual void Start_TimerWith(engine::GameObject* target, const std::string& func, float dur,
+                                 const engine::Value& obj);
 };

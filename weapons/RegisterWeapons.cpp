@@ -4,11 +4,13 @@
 #include "shell/GameRegistry.h"
 #include "state/ZUDegreeController.h"
 #include "weapons/ZUMagicController.h"
+#include "weapons/ZUMagicTemplates.h"
 #include "weapons/ZUWeaponTemplates.h"
 
 void RegisterWeapons(GameRegistry& registry)
 {
     ZUWeaponTemplates::Register(registry.Resources());
+    ZUMagicTemplates::Register(registry.Resources());
     // The magic controller: a child of the battle controller, with its
     // cooldown table on the same object. The battle initialises it.
     registry.Controllers().Add([](engine::GameObject& gameController) {

@@ -21,6 +21,8 @@
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
 #include "weapons/IWeaponHost.h"
+#include "weapons/ZUMagicSpell.h"
+#include "weapons/ZUMagicTemplates.h"
 
 namespace {
 constexpr const char* CELL_REUSE_ID = "CellMagic";
@@ -38,7 +40,6 @@ constexpr AnchorRange ANCHORS[Defs::MAX_AVAILABLE_MAGICS][Defs::MAX_AVAILABLE_MA
     {{0.0f, 0.33f}, {0.33f, 0.66f}, {0.66f, 1.0f}},
 };
 
-std::string TemplatePath(int index) { return "magics/magic_" + std::to_string(index); }
 } // namespace
 
 ZUMagicController* ZUMagicController::Find() { return engine::find_first<ZUMagicController>(); }
@@ -421,13 +422,17 @@ IMagicCaller* ZUMagicController::UseSpell(SpellPool& pool, int index)
     if (!root)
         return nullptr;
     engine::GameObject* made =
-        engine::app().resources().instantiate(TemplatePath(index), root, engine::Vec3{0.0f, 0.0f, 0.0f});
+        engine::app().resources().instantiate(ZUMagicTemplates::TemplatePath(index), root, engine::Vec3{0.0f, 0.0f, 0.0f});
     IMagicCaller* spell = made ? made->get<IMagicCaller>() : nullptr;
     if (!spell) {
-        spdlog::error("ZUMagicController: no spell on \"{}\"", TemplatePath(index));
+        spdlog::error("ZUMagicController: no spell on \"{}\"", ZUMagicTemplates::TemplatePath(index));
         if (made)
             engine::destroy(made);
         return nullptr;
+    }
+    if (auto* own = dynamic_cast<ZUMagicSpell*>(spell)) {
+        own->SetHost(host);
+        own->SetMagicController(this);
     }
     spell->InitInfo();
     pool[index] = dynamic_cast<engine::Component*>(spell);

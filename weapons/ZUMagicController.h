@@ -47,7 +47,6 @@ class ZUMagicController : public engine::Component,
                           public ZUSaveProvider,
                           public engine::TableViewDataSource {
 public:
-    static constexpr const char* MAGIC_TEMPLATE_FORMAT = "magics/magic_{0}";
     static constexpr const char* TIMER_OBJECT_NAME = "TimerController";
     // Row height of the magic list: screen width / this.
     static constexpr float ROW_HEIGHT_DIVISOR = 6.1f;

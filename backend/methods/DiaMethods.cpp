@@ -4,6 +4,7 @@
 #include "backend/methods/AutoQuestMethod.h"
 #include "backend/methods/BuyRelicSlotMethod.h"
 #include "backend/methods/FixedPriceSpends.h"
+#include "backend/methods/OpenMagicMethod.h"
 #include "backend/methods/PreSaveMethod.h"
 
 namespace backend {
@@ -14,6 +15,7 @@ void DiaMethods::Register(MethodRegistry& registry)
     FixedPriceSpends::Register(registry);
     registry.Add(fn, "buy_relic_slot", {"buy_relic_slot", MethodAccess::ACCOUNT_ON_DEVICE, BuyRelicSlotMethod::Handle});
     registry.Add(fn, "auto_quest", {"auto_quest", MethodAccess::ACCOUNT_ON_DEVICE, AutoQuestMethod::Handle});
+    registry.Add(fn, "open_magic", {"open_magic", MethodAccess::ACCOUNT_ON_DEVICE, OpenMagicMethod::Handle});
     registry.Add(fn, "pre_save", {"pre_save", MethodAccess::ACCOUNT_ON_DEVICE, PreSaveMethod::Handle});
 }
 

@@ -33,6 +33,9 @@ public:
     virtual std::string GetLastEnemyName() const = 0;
     virtual int GetLastEnemyGround() const = 0;
     virtual int GetLastEnemyRating() const = 0;
+    // The player's silence on the opponent's magic buttons starts and ends.
+    virtual void AniFxSilentsEnemy() {}
+    virtual void StopSilenceEnemy() {}
 
     // The scene's one, or null.
     static IPvpLink* Find() { return engine::find_first<IPvpLink>(); }
