@@ -21,6 +21,7 @@
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
 #include "weapons/IWeaponHost.h"
+#include "weapons/ZUMagicDesc.h"
 #include "weapons/ZUMagicSpell.h"
 #include "weapons/ZUMagicTemplates.h"
 
@@ -239,6 +240,11 @@ bool ZUMagicController::IsCoolingDown(int index) const
 {
     const ZUDegreeController* degree = _degreeC.get();
     return degree && degree->IsExist(index);
+}
+
+std::string ZUMagicController::GetLevelDesc(int magicIndex, int lev)
+{
+    return ZUMagicDesc::GetLevelDesc(magicIndex, lev);
 }
 
 int ZUMagicController::GetLevelUpCost(int index) const

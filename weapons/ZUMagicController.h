@@ -90,6 +90,8 @@ public:
     // The running cooldown, unrounded; 0 when none runs.
     double GetDegreeRemain(int index) const;
     bool IsCoolingDown(int index) const;
+    // The description of a magic's level, for the screens (ZUMagicDesc).
+    static std::string GetLevelDesc(int magicIndex, int lev);
     // The honor price of the next level, or -1 at the highest level.
     int GetLevelUpCost(int index) const;
     bool IsStarted() const { return _isStarted; }
