@@ -10,6 +10,9 @@
 #include "weapons/MagicFreeze.h"
 #include "weapons/MagicHealAngel.h"
 #include "weapons/MagicMorph.h"
+#include "weapons/MagicShieldMagic.h"
+#include "weapons/MagicShieldPhysic.h"
+#include "weapons/MagicSilence.h"
 #include "weapons/MagicSpawnArmor.h"
 #include "weapons/MagicTeleport.h"
 #include "weapons/ZUMagicDesc.h"
@@ -51,9 +54,13 @@ TEST_F(SpellTest, EachTemplateCarriesTheSpellOfItsIndex)
     EXPECT_NE(&MakeSpell<MagicArrowRain>(1), nullptr);
     EXPECT_NE(&MakeSpell<MagicHealAngel>(2), nullptr);
     EXPECT_NE(&MakeSpell<MagicFreeze>(3), nullptr);
+    EXPECT_NE(&MakeSpell<MagicShieldPhysic>(4), nullptr);
     EXPECT_NE(&MakeSpell<MagicFireballs>(5), nullptr);
+    EXPECT_NE(&MakeSpell<MagicShieldMagic>(6), nullptr);
     EXPECT_NE(&MakeSpell<MagicTeleport>(7), nullptr);
     EXPECT_NE(&MakeSpell<MagicMorph>(8), nullptr);
+    EXPECT_NE(&MakeSpell<MagicSilence>(9), nullptr);
+    EXPECT_FALSE(h.app().resources().has(ZUMagicTemplates::TemplatePath(10)));
 }
 
 TEST_F(SpellTest, ArrowRainFiresOneArrowPerTickAtMostOnePerFrameThenStops)
@@ -207,6 +214,21 @@ TEST_F(SpellTest, HealByThePlayerHealsOnlyThePlayersMinionsForSevenSeconds)
     EXPECT_TRUE(Kinds(enemy).empty());
     ASSERT_EQ(Kinds(own), std::vector<Defs::TYPE_EFFECT>{Defs::TYPE_EFFECT::HEAL});
     EXPECT_FLOAT_EQ(own.applier.GetEffects()[0]->GetDuration(), MagicHealAngel::HEAL_DURATION);
+}
+
+TEST_F(SpellTest, ShieldsCastByTheOpponentGuardOnlyTheOpponentsMinions)
+{
+    Start();
+    TestMinion& enemy = Minion("enemy", Side::ENEMY, {200.0f, 0.0f});
+    TestMinion& own = Minion("own", Side::ALLIANCE, {-200.0f, 0.0f});
+    MakeSpell<MagicShieldPhysic>(4).Run(enemyLeader, 40, 0, 0);
+    MakeSpell<MagicShieldMagic>(6).Run(enemyLeader, 30, 0, 0);
+    EXPECT_EQ(Kinds(enemy),
+              (std::vector<Defs::TYPE_EFFECT>{Defs::TYPE_EFFECT::SHIELD_PHYSIC, Defs::TYPE_EFFECT::SHIELD_MAGIC}));
+    EXPECT_TRUE(Kinds(own).empty());
+    ASSERT_EQ(enemy.applier.GetEffects().size(), 2u);
+    EXPECT_FLOAT_EQ(enemy.applier.GetEffects()[0]->GetDuration(), 4.0f);
+    EXPECT_FLOAT_EQ(enemy.applier.GetEffects()[1]->GetDuration(), 3.0f);
 }
 
 TEST_F(SpellTest, StatusSpellsDoNothingWhileTheAbilityPoolGivesNone)
