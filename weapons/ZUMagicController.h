@@ -71,7 +71,9 @@ public:
     ZUTimerController* GetInterfaceTimer() override { return m_timerC.get(); }
 
     // What the scene sets: the three battle buttons (by slot), the slot menu,
-    // the magic list and the resource path of its cell template.
+    // the magic list and the resource path of its cell template (a TableCell
+    // with an IMagicCell on its object). Buttons and menu are components,
+    // kept by weak handle.
     void SetMagicButtons(const std::array<IMagicButton*, Defs::MAX_AVAILABLE_MAGICS>& buttons);
     void SetTopMenu(IMagicSlotMenu* topMenu);
     void SetTableView(engine::TableView* tableView, std::string cellTemplate);
@@ -117,7 +119,8 @@ public:
     // ---- Casting --------------------------------------------------------------------
     // The player's cast (from a battle button): starts the cooldown, runs the
     // spell with the player's leader, shows the cast popup. False when nothing
-    // was cast (rebuild under way, not fighting, unknown index).
+    // was cast (rebuild under way, not fighting, unknown index): the button
+    // then stays on.
     bool ClickMagicButton(int index);
     // The PVP opponent's cast with its own level: no cooldown, no buttons.
     bool RunEnemyMagic(int index, int lev);
