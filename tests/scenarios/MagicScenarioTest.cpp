@@ -8,7 +8,6 @@
 #include "battle/ZUBattleSettings.h"
 #include "battle/ZUGameController.h"
 #include "data/ZUDataManager.h"
-#include "tests/battle/TestMinion.h"
 #include "weapons/ZUMagicController.h"
 
 namespace scenarios {
@@ -21,10 +20,8 @@ protected:
     {
         Launch();
         H().app().service<ZUBattleSettings>().seed = 7;
-        // The summoned minion as the battle scenarios stand minions in.
         int p2 = 0;
         ASSERT_TRUE(ZUDataManager::Instance().GetParamFromLev(0, 0, spawnIndex, spawnCount, p2));
-        TestMinion::RegisterTemplate(H().app().resources(), spawnIndex);
         if (firstRun)
             WalkThroughIntro();
         ASSERT_TRUE(RunUntilMainScene()) << H().dump_tree();
