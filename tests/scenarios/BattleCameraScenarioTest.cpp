@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/DraggableCamera.h"
+#include "battle/ZUBattleSettings.h"
 #include "battle/ZUGameController.h"
 #include "engine/anim/Camera.h"
 #include "engine/ui/RectLayout.h"
@@ -22,6 +23,9 @@ protected:
     void Play()
     {
         Launch();
+        // A seeded battle: on some clock seeds the minions the camera follows
+        // still walk when the test expects it at rest.
+        H().app().service<ZUBattleSettings>().seed = 1;
         H().app().service<GameControllers>().Add([](engine::GameObject& gc) {
             engine::create_object("BoxController", &gc).add_component<LinkRecorderComponent<BoxLinkRecorder>>();
         });
