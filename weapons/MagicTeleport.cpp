@@ -5,7 +5,6 @@
 #include "engine/AudioSource.h"
 #include "engine/MethodTable.h"
 #include "engine/ResourceRegistry.h"
-#include "engine/Time.h"
 
 void MagicTeleport::InitInfo()
 {
@@ -58,12 +57,8 @@ void MagicTeleport::RealRun()
 
 void MagicTeleport::update()
 {
-    if (!_isMagicing)
+    if (!_isMagicing || !StepDue(_elapse, INTERVAL))
         return;
-    _elapse += engine::delta_time();
-    if (_elapse < INTERVAL)
-        return;
-    _elapse = 0.0f;
     TeleportStep();
 }
 

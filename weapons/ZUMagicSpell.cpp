@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Formula.h"
+#include "engine/Time.h"
 #include "state/ZULocalUser.h"
 #include "weapons/ZUAbility.h"
 #include "weapons/ZUMagicController.h"
@@ -44,6 +45,15 @@ void ZUMagicSpell::GetAttackValue(IWeaponHost* host, const ZUBaseActor* caster, 
         atkF = p0;
         atkJ = p1;
     }
+}
+
+bool ZUMagicSpell::StepDue(float& elapse, float interval)
+{
+    elapse += engine::delta_time();
+    if (elapse < interval)
+        return false;
+    elapse = 0.0f;
+    return true;
 }
 
 bool ZUMagicSpell::RunGlobalEffect(ZUBaseActor* caster, const ZUEffectData& effect)

@@ -33,6 +33,10 @@ public:
                                int pvpBase, int& atkF, int& atkJ);
 
 protected:
+    // Adds this frame's time to elapse; true (and elapse back to zero) once
+    // it reaches interval, so a spell steps at most once a frame.
+    static bool StepDue(float& elapse, float interval);
+
     // Gives the effect, through one ability of the battle's pool, to every
     // alive minion it may touch (harmful kinds the caster's enemies, helpful
     // kinds its side). False when the pool gives none (a rebuild).
