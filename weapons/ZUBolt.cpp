@@ -66,24 +66,9 @@ void ZUBolt::ToExplosion()
 {
     if (engine::Animator* anim = m_anim.get())
         anim->set_trigger(TRIGGER_BOLT);
-    if (IWeaponHost* gc = m_gc.get())
-        gc->Start_Timer(&game_object(), "Delay_bolt", m_delayBolt);
-    else
-        Delay_bolt();
+    StopAndTrashAfter(m_delayBolt);
 }
 
-void ZUBolt::Delay_bolt()
-{
-    m_isMoving = false;
-    Trash();
-}
+void ZUBolt::Delay_bolt() { StopAndTrash(); }
 
-void ZUBolt::ApplyAttack()
-{
-    IWeaponHost* gc = m_gc.get();
-    ZUBaseActor* target = m_target.Get();
-    if (!gc || !target)
-        return;
-    ZUBaseActor* attacker = m_attacker.Get();
-    gc->Attack_Direct(attacker, target, m_value.m_atkF, m_value.m_atkJ, attacker && attacker->IsMagicAtk());
-}
+void ZUBolt::ApplyAttack() { AttackTargetDirect(); }

@@ -85,12 +85,4 @@ void ZURay::TrashRangeWeapon()
     Trash();
 }
 
-void ZURay::ApplyAttack()
-{
-    IWeaponHost* gc = m_gc.get();
-    ZUBaseActor* target = m_target.Get();
-    if (!gc || !target)
-        return;
-    ZUBaseActor* attacker = m_attacker.Get();
-    gc->Attack_Direct(attacker, target, m_value.m_atkF, m_value.m_atkJ, attacker && attacker->IsMagicAtk());
-}
+void ZURay::ApplyAttack() { AttackTargetDirect(); }

@@ -35,6 +35,30 @@ void ZUWeapon::SetAtk(int atkF, int atkJ, float dur)
     m_duration = dur;
 }
 
+void ZUWeapon::AttackTargetDirect()
+{
+    IWeaponHost* gc = m_gc.get();
+    ZUBaseActor* target = m_target.Get();
+    if (!gc || !target)
+        return;
+    ZUBaseActor* attacker = m_attacker.Get();
+    gc->Attack_Direct(attacker, target, m_value.m_atkF, m_value.m_atkJ, attacker && attacker->IsMagicAtk());
+}
+
+void ZUWeapon::StopAndTrash()
+{
+    m_isMoving = false;
+    Trash();
+}
+
+void ZUWeapon::StopAndTrashAfter(float delay)
+{
+    if (IWeaponHost* gc = m_gc.get())
+        gc->Start_Timer(&game_object(), "Delay_bolt", delay);
+    else
+        StopAndTrash();
+}
+
 void ZUWeapon::Trash()
 {
     if (!game_object().active_self())

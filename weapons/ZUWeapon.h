@@ -59,6 +59,15 @@ protected:
     void GiveDirectEffect(const ZUEffectData& effectData);
     // Half the weapon's attack (x 500, one unit down) as F and J.
     ZUDouble HalfAttack() const;
+    // The weapon's attack straight on its target in the attacker's name,
+    // magic when the attacker attacks by magic; skipped without a host or a
+    // target (an attacker that is gone still lets the hit land).
+    void AttackTargetDirect();
+    // Ends the flight and hands the weapon back.
+    void StopAndTrash();
+    // StopAndTrash delay seconds later: through the weapon's own "Delay_bolt"
+    // on the battle's timers, so a rebuild ends it; at once without a host.
+    void StopAndTrashAfter(float delay);
 
     int m_skillIndex = 0;
     engine::Ref<IWeaponHost> m_gc;

@@ -102,24 +102,9 @@ void ZUWind::ToExplosion()
 {
     _isBursting = true;
     Trigger(TRIGGER_BOLT);
-    if (IWeaponHost* gc = m_gc.get())
-        gc->Start_Timer(&game_object(), "Delay_bolt", m_delayBolt);
-    else
-        Delay_bolt();
+    StopAndTrashAfter(m_delayBolt);
 }
 
-void ZUWind::Delay_bolt()
-{
-    m_isMoving = false;
-    Trash();
-}
+void ZUWind::Delay_bolt() { StopAndTrash(); }
 
-void ZUWind::ApplyAttack()
-{
-    IWeaponHost* gc = m_gc.get();
-    ZUBaseActor* target = m_target.Get();
-    if (!gc || !target)
-        return;
-    ZUBaseActor* attacker = m_attacker.Get();
-    gc->Attack_Direct(attacker, target, m_value.m_atkF, m_value.m_atkJ, attacker && attacker->IsMagicAtk());
-}
+void ZUWind::ApplyAttack() { AttackTargetDirect(); }
