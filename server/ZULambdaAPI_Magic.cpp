@@ -11,6 +11,19 @@ namespace {
 namespace js = engine::json;
 constexpr const char* KEY_MAGIC_INDEX = "magic_index";
 constexpr const char* KEY_UNLOCK = "unlock_magic_slot";
+
+// Hands the magic a charged reply names to the controller; a refused spend,
+// a reply without the index or no controller changes nothing.
+void ApplyNamedMagic(bool charged, const engine::json::Json& dict, void (ZUMagicController::*apply)(int))
+{
+    if (!charged)
+        return;
+    const std::optional<int32_t> index = ZUReplyFields::Int(dict, KEY_MAGIC_INDEX);
+    if (!index)
+        return;
+    if (ZUMagicController* magic = ZUMagicController::Find())
+        (magic->*apply)(*index);
+}
 } // namespace
 
 bool ZULambdaAPI::CallOpenMagic(int diaCost, int magicIndex)
@@ -40,13 +53,7 @@ bool ZULambdaAPI::CallReleaseMagicSlot(int diaCost, int magicIndex)
 // key: the server did not charge for it.
 void ZULambdaAPI::ResponseOpenMagic(const Json& dict)
 {
-    if (!SynchDia(dict))
-        return;
-    const std::optional<int32_t> index = ZUReplyFields::Int(dict, KEY_MAGIC_INDEX);
-    if (!index)
-        return;
-    if (ZUMagicController* magic = ZUMagicController::Find())
-        magic->ResponseOpenMagic(*index);
+    ApplyNamedMagic(SynchDia(dict), dict, &ZUMagicController::ResponseOpenMagic);
 }
 
 void ZULambdaAPI::ResponseUnlockMagicSlot(const Json& dict)
@@ -59,11 +66,5 @@ void ZULambdaAPI::ResponseUnlockMagicSlot(const Json& dict)
 
 void ZULambdaAPI::ResponseReleaseMagicSlot(const Json& dict)
 {
-    if (!SynchDia(dict))
-        return;
-    const std::optional<int32_t> index = ZUReplyFields::Int(dict, KEY_MAGIC_INDEX);
-    if (!index)
-        return;
-    if (ZUMagicController* magic = ZUMagicController::Find())
-        magic->ResponseReleaseMagicSlot(*index);
+    ApplyNamedMagic(SynchDia(dict), dict, &ZUMagicController::ResponseReleaseMagicSlot);
 }
