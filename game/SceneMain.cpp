@@ -13,6 +13,7 @@
 #include "shell/ZUValueChangeDetector.h"
 #include "shell/main/MainScreenBuilder.h"
 #include "game/GameScenes.h"
+#include "weapons/screens/MagicScreens.h"
 
 namespace GameScenes {
 
@@ -33,6 +34,8 @@ void BuildMainScene()
     GameControllers::Current().Build();
     engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
     BuildMainScreen(ui);
+    if (engine::GameObject* mainScreen = ui.find_child("MainScreen"))
+        MagicScreens::BuildInMainScreen(*mainScreen);
     // Last: the popup and overlay layers lie in front of the screens.
     PopupManager::Create(ui);
 }

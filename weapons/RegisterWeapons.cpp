@@ -6,11 +6,13 @@
 #include "weapons/ZUMagicController.h"
 #include "weapons/ZUMagicTemplates.h"
 #include "weapons/ZUWeaponTemplates.h"
+#include "weapons/screens/MagicScreens.h"
 
 void RegisterWeapons(GameRegistry& registry)
 {
     ZUWeaponTemplates::Register(registry.Resources());
     ZUMagicTemplates::Register(registry.Resources());
+    MagicScreens::Register(registry.Resources());
     // The magic controller: a child of the battle controller, with its
     // cooldown table on the same object. The battle initialises it.
     registry.Controllers().Add([](engine::GameObject& gameController) {
