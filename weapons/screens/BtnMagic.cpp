@@ -10,7 +10,7 @@
 
 namespace {
 // Frame steps summed in single precision fall a hair short of the whole
-// fade (15 steps of 1/30 s); closer than this counts as the end, so the
+// fade (12 steps of 1/24 s); closer than this counts as the end, so the
 // flash is gone 0.5 s after it began at any frame rate.
 constexpr float FADE_END_SLACK = 1e-4f;
 
