@@ -21,6 +21,7 @@
 #include "weapons/screens/CellMagicLevel.h"
 #include "weapons/screens/FrameMagic.h"
 #include "weapons/screens/MagicButtonSelectable.h"
+#include "weapons/screens/MagicTabView.h"
 #include "weapons/screens/MagicTexts.h"
 #include "weapons/screens/PopupFxMagic.h"
 #include "weapons/screens/PopupMagicLevelList.h"
@@ -341,6 +342,7 @@ MagicTab BuildMagicTab(GameObject& panel)
     }
     GameObject& table = Box("TableView", panel, {0.0f, -55.0f}, {630.0f, 320.0f});
     tab.tableView = &table.add_component<engine::TableView>();
+    panel.add_component<MagicTabView>()._tableView = tab.tableView;
     return tab;
 }
 

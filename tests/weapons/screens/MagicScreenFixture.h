@@ -17,7 +17,10 @@
 #include "engine/ResourceRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/TestHarness.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/testing/ScriptedTransport.h"
 #include "server/RegisterServer.h"
 #include "server/ZULambdaAPI.h"
@@ -174,6 +177,48 @@ protected:
         H().scroll_table(TABLE, table->row_top(row));
         H().step();
         return H().cell(TABLE, row);
+    }
+
+    // Reading below one object (rows and choices share their names).
+    static engine::GameObject* In(engine::GameObject* o, const std::string& rel)
+    {
+        return o ? (rel.empty() ? o : o->find_child(rel)) : nullptr;
+    }
+    static std::string TextIn(engine::GameObject* o, const std::string& rel)
+    {
+        engine::GameObject* c = In(o, rel);
+        const auto* t = c ? c->get<engine::Text>() : nullptr;
+        return t ? t->text() : "(no text " + rel + ")";
+    }
+    static engine::Color ColourIn(engine::GameObject* o, const std::string& rel)
+    {
+        engine::GameObject* c = In(o, rel);
+        const auto* t = c ? c->get<engine::Text>() : nullptr;
+        return t ? t->color() : engine::Color::clear();
+    }
+    static std::string SpriteIn(engine::GameObject* o, const std::string& rel)
+    {
+        engine::GameObject* c = In(o, rel);
+        const auto* i = c ? c->get<engine::Image>() : nullptr;
+        return i ? i->sprite() : "(no image " + rel + ")";
+    }
+    static bool ActiveIn(engine::GameObject* o, const std::string& rel)
+    {
+        engine::GameObject* c = In(o, rel);
+        return c && c->active_in_hierarchy();
+    }
+    // Active, and its button can be pressed.
+    static bool PressableIn(engine::GameObject* o, const std::string& rel)
+    {
+        engine::GameObject* c = In(o, rel);
+        const auto* b = c ? c->get<engine::Button>() : nullptr;
+        return b && c->active_in_hierarchy() && b->interactable();
+    }
+    static bool Press(engine::GameObject* o, const std::string& rel)
+    {
+        engine::GameObject* c = In(o, rel);
+        auto* b = c ? c->get<engine::Button>() : nullptr;
+        return b && b->click();
     }
 
     // The item id and argument of a shown popup, or (-1, -1).
