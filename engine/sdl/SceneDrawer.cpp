@@ -381,6 +381,22 @@ Placement place(const GameObject& o, Vec2 shake, float height)
 
 } // namespace
 
+void SceneDrawer::Record(const std::string& text, float x, float y, float w, float h, bool placeholder,
+                         const Context& ctx)
+{
+    const SDL_FRect box{x, y, w, h};
+    SDL_FRect shown = box;
+    if (ctx.clipped) {
+        const SDL_FRect clip = to_sdl(ctx.clip, m_height);
+        const float x0 = std::max(box.x, clip.x), y0 = std::max(box.y, clip.y);
+        const float x1 = std::min(box.x + box.w, clip.x + clip.w), y1 = std::min(box.y + box.h, clip.y + clip.h);
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        shown = {x0, y0, x1 - x0, y1 - y0};
+    }
+    m_written.push_back({text, shown.x, shown.y, shown.w, shown.h, placeholder});
+}
+
 void SceneDrawer::draw_image(const Image& image, const Context& ctx)
 {
     const GameObject& o = image.game_object();
@@ -453,7 +469,7 @@ void SceneDrawer::draw_image(const Image& image, const Context& ctx)
         st.language = app().application().system_language();
         const std::string label = PlaceholderStyle::label_for(sprite);
         m_texts->draw(label, st, p.box, p.angle, p.pivot.x, p.pivot.y);
-        m_written.push_back({label, p.box.x, p.box.y, p.box.w, p.box.h, true});
+        Record(label, p.box.x, p.box.y, p.box.w, p.box.h, true, ctx);
     }
 }
 
@@ -475,7 +491,7 @@ void SceneDrawer::draw_text(const Text& text, const Context& ctx)
     st.color = text.color();
     st.language = app().application().system_language();
     m_texts->draw(text.text(), st, p.box, p.angle, p.pivot.x, p.pivot.y);
-    m_written.push_back({text.text(), p.box.x, p.box.y, p.box.w, p.box.h, false});
+    Record(text.text(), p.box.x, p.box.y, p.box.w, p.box.h, false, ctx);
 }
 
 } // namespace engine::sdl

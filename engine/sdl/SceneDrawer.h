@@ -58,7 +58,8 @@ public:
     TextRenderer& texts() { return *m_texts; }
 
     // What the last frame wrote, in draw order, renderer pixels: placeholder
-    // labels (sprite names) and the scene's own texts. Lets tests check that
+    // labels (sprite names) and the scene's own texts, each cut to what its
+    // masks let show (one hidden by them is left out). Lets tests check that
     // no stand-in label shows under a real text.
     struct Written {
         std::string text;
@@ -74,6 +75,8 @@ private:
     void draw_tree(const GameObject& object, const Context& ctx);
     void draw_image(const Image& image, const Context& ctx);
     void draw_text(const Text& text, const Context& ctx);
+    // Notes a text or placeholder label: only the part a mask lets show.
+    void Record(const std::string& text, float x, float y, float w, float h, bool placeholder, const Context& ctx);
     void draw_sprite(const SpriteRenderer& sprite, const Camera& camera);
     void draw_skeleton(const SkeletonAnimation& skeleton, const Camera& camera);
     void apply_clip(const Context& ctx);

@@ -19,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "scenarios/StartupFixture.h"
 #include "shell/PopupManager.h"
+#include "shell/main/TabStart.h"
 
 namespace {
 
@@ -212,6 +213,40 @@ TEST_F(WindowSizeTest, ALinkNothingOpensShowsANotice)
     EXPECT_TRUE(std::any_of(written.begin(), written.end(), [&](const auto& w) { return w.text == expected; }));
     EXPECT_TRUE(H().log_contains("nothing on this desktop opens"));
     ExpectAPicture();
+}
+
+} // namespace
+
+namespace {
+
+// The magic tab, opened by a click on its tab once the tabs are unlocked:
+// the slot menu and the list of magics are drawn in the panel.
+TEST_F(WindowSizeTest, TheMagicTabOpensFromAClickAndDrawsItsListAndSlots)
+{
+    OpenAtMainScene(405, 720);
+    if (HasFatalFailure())
+        return;
+    H().get<TabStart>("IdleGameUI/MainScreen/TabBar")->SetStateNormal();
+    engine::GameObject* tab = H().find("IdleGameUI/MainScreen/TabBar/TabMagic");
+    ASSERT_TRUE(tab);
+    const engine::Rect r = engine::RectLayout::screen_rect(*tab);
+    const engine::Vec2 at = window->to_window({(r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f});
+    window->push_click(at.x, at.y);
+    Frames(3);
+    ASSERT_TRUE(H().active("IdleGameUI/MainScreen/Panels/Magic/TableView")) << "clicked at " << at.x << ", " << at.y;
+    EXPECT_GE(H().visible_rows("IdleGameUI/MainScreen/Panels/Magic/TableView").size(), 2u);
+    const std::string first = ZUDataManager::Instance().GetLocalizedString("magic0");
+    const std::string second = ZUDataManager::Instance().GetLocalizedString("magic1");
+    const auto& written = window->drawer()->written();
+    const auto drawn = [&written](const std::string& text) {
+        return std::any_of(written.begin(), written.end(),
+                           [&text](const auto& w) { return w.text.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(drawn(first)) << first;
+    EXPECT_TRUE(drawn(second)) << second;
+    EXPECT_TRUE(drawn(ZUDataManager::Instance().GetLocalizedString("lblMagicUnlock")));
+    ExpectAPicture();
+    ExpectNoPlaceholderLabelUnderAText();
 }
 
 } // namespace

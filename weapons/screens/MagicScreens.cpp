@@ -150,7 +150,7 @@ GameObject* BuildCellMagic(GameObject* parent)
     RectLayout::place(cell._tuiOpen->game_object(), {0.5f, 0.5f}, U({0.0f, 18.0f}), U({130.0f, 36.0f}));
     GameObject& openIcon = Box("Icon", open.game_object(), {-36.0f, -18.0f}, {30.0f, 30.0f});
     Picture(openIcon, "icon/token_2");
-    cell._tOpenCost = &ScreenParts::Label("Cost", open.game_object(), {14.0f, -18.0f}, {80.0f, 32.0f}, 20.0f);
+    cell._tOpenCost = &ScreenParts::Label("Cost", open.game_object(), {16.0f, -18.0f}, {64.0f, 32.0f}, 20.0f);
 
     engine::Button& upgrade = GreyingButton("BtnUpgrade", root, {238.0f, 0.0f}, {130.0f, 84.0f}, "");
     cell._btnUpgrade = &upgrade;
@@ -158,7 +158,7 @@ GameObject* BuildCellMagic(GameObject* parent)
     RectLayout::place(cell._tuiUpgrade->game_object(), {0.5f, 0.5f}, U({0.0f, 18.0f}), U({130.0f, 36.0f}));
     GameObject& upgradeIcon = Box("Icon", upgrade.game_object(), {-36.0f, -18.0f}, {30.0f, 30.0f});
     Picture(upgradeIcon, "icon/token_3");
-    cell._tCost = &ScreenParts::Label("Cost", upgrade.game_object(), {14.0f, -18.0f}, {80.0f, 32.0f}, 20.0f);
+    cell._tCost = &ScreenParts::Label("Cost", upgrade.game_object(), {16.0f, -18.0f}, {64.0f, 32.0f}, 20.0f);
 
     GameObject& fx = Cover("FxUpgrade", root);
     cell.m_fxUpgrade = &fx.add_component<engine::Animator>();
