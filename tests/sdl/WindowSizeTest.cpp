@@ -247,6 +247,23 @@ TEST_F(WindowSizeTest, TheMagicTabOpensFromAClickAndDrawsItsListAndSlots)
     EXPECT_TRUE(drawn(ZUDataManager::Instance().GetLocalizedString("lblMagicUnlock")));
     ExpectAPicture();
     ExpectNoPlaceholderLabelUnderAText();
+
+    // A click on a locked slot's button opens the unlock popup over the tab.
+    engine::GameObject* unlock = H().find("IdleGameUI/MainScreen/Panels/Magic/TopMenuMagic/Slot1/BtnUnlock");
+    ASSERT_TRUE(unlock);
+    const engine::Rect u = engine::RectLayout::screen_rect(*unlock);
+    const engine::Vec2 on = window->to_window({(u.x0 + u.x1) * 0.5f, (u.y0 + u.y1) * 0.5f});
+    window->push_click(on.x, on.y);
+    Frames(3);
+    ASSERT_TRUE(PopupManager::Instance()->FindShowedPopup(POPUP::MAGIC_UNLOCK)) << "clicked at " << on.x << ", " << on.y;
+    ExpectAPicture();
+    if (std::getenv("ZU_TEST_SHOTS"))
+        for (POPUP popup : {POPUP::MAGIC_SELECT, POPUP::MAGIC_RELEASE, POPUP::MAGIC_LEVEL_LIST, POPUP::FX_MAGIC}) {
+            PopupManager::Instance()->CloseLastPopup();
+            PopupManager::Instance()->Show(popup, 0, engine::Value(int32_t{0}));
+            Frames(2);
+            ExpectAPicture();
+        }
 }
 
 } // namespace

@@ -122,7 +122,8 @@ GameObject* BuildMagicBtnSelectable(GameObject* parent)
     GameObject& icon = Cover("Icon", root);
     choice._iconMagic = &Picture(icon, "", true);
     choice._btnMagic = &icon.add_component<engine::Button>();
-    choice._tState = &ScreenParts::Label("State", root, {0.0f, -30.0f}, {96.0f, 30.0f}, 18.0f);
+    // Under the icon, in the gap between the rows of choices.
+    choice._tState = &ScreenParts::Label("State", root, {0.0f, -59.0f}, {110.0f, 22.0f}, 17.0f);
     return &root;
 }
 
@@ -191,9 +192,9 @@ GameObject* BuildLevelList(GameObject* parent)
     screen._imgMagic = &Picture(smallIcon, "");
     screen._tMaigicName = &ScreenParts::Label("Name", current, {50.0f, 30.0f}, {400.0f, 40.0f}, 22.0f);
     screen._tLevDesc = &ScreenParts::Label("Desc", current, {50.0f, -16.0f}, {400.0f, 60.0f}, 18.0f);
-    GameObject& table = Box("TableView", *panel, {0.0f, -130.0f}, {520.0f, 620.0f});
+    GameObject& table = Box("TableView", *panel, {0.0f, -110.0f}, {520.0f, 580.0f});
     screen.m_tableView = &table.add_component<engine::TableView>();
-    AddClose(root, *panel, {0.0f, -430.0f});
+    AddClose(root, *panel, {0.0f, -440.0f});
     return &root;
 }
 

@@ -56,6 +56,19 @@ TEST_F(BtnMagicTest, ACoolingButtonShowsItsCoverAndTimeLeft)
     EXPECT_FALSE(H().active(Button(0) + "/Time"));
 }
 
+TEST_F(BtnMagicTest, AnOpponentsButtonIsNeverPressableAndShowsNoTime)
+{
+    Btn(0).SetNoInteractableOn(true);
+    EXPECT_FALSE(H().interactable(Button(0)));
+    EXPECT_FALSE(H().active(Button(0) + "/Gray"));
+    EXPECT_FALSE(H().active(Button(0) + "/Time"));
+    EXPECT_TRUE(Btn(0).IsOpening());
+    Btn(0).SetNoInteractableOn(false);
+    EXPECT_FALSE(H().interactable(Button(0)));
+    EXPECT_TRUE(H().active(Button(0) + "/Gray"));
+    EXPECT_FALSE(H().active(Button(0) + "/Time"));
+}
+
 class FlashAtFrameRate : public BtnMagicTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FlashAtFrameRate, TheReadyFlashIsGoneHalfASecondAfterTheButtonTurnsOn)
