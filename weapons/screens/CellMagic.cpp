@@ -7,7 +7,7 @@
 #include "shell/PopupManager.h"
 #include "state/ZULocalUser.h"
 #include "weapons/ZUMagicController.h"
-#include "weapons/screens/MagicLevelDesc.h"
+#include "weapons/ZUMagicDesc.h"
 #include "weapons/screens/MagicTexts.h"
 
 namespace {
@@ -69,7 +69,7 @@ void CellMagic::ResetDisplay()
     const bool opened = data._isOpened;
     if (FrameMagic* frame = _magicFrame.get())
         frame->Reset(index, opened);
-    SetText(_tDesc, MagicLevelDesc::Get(index, data._level));
+    SetText(_tDesc, ZUMagicDesc::GetLevelDesc(index, data._level));
     if (engine::Button* info = _btnInfo.get())
         info->set_interactable(opened);
 

@@ -2,7 +2,7 @@
 
 #include "engine/Text.h"
 #include "weapons/ZUMagicController.h"
-#include "weapons/screens/MagicLevelDesc.h"
+#include "weapons/ZUMagicDesc.h"
 #include "weapons/screens/MagicTexts.h"
 
 void CellMagicLevel::Reset(int magicIndex, int lev)
@@ -15,7 +15,7 @@ void CellMagicLevel::Reset(int magicIndex, int lev)
         t->set_color(colour);
     }
     if (engine::Text* t = _tDesc.get()) {
-        t->set_text(MagicLevelDesc::Get(magicIndex, lev));
+        t->set_text(ZUMagicDesc::GetLevelDesc(magicIndex, lev));
         t->set_color(colour);
     }
 }

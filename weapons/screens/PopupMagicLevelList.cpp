@@ -11,7 +11,7 @@
 #include "shell/main/ZUSpriteProvider.h"
 #include "weapons/ZUMagicController.h"
 #include "weapons/screens/CellMagicLevel.h"
-#include "weapons/screens/MagicLevelDesc.h"
+#include "weapons/ZUMagicDesc.h"
 #include "weapons/screens/MagicTexts.h"
 
 void PopupMagicLevelList::GoActive()
@@ -29,7 +29,7 @@ void PopupMagicLevelList::GoActive()
         t->set_text(name);
     const ZUMagicController* magic = ZUMagicController::Find();
     if (engine::Text* t = _tLevDesc.get())
-        t->set_text(MagicLevelDesc::Get(_magicIndex, magic ? magic->GetMagicLevel(_magicIndex) : 0));
+        t->set_text(ZUMagicDesc::GetLevelDesc(_magicIndex, magic ? magic->GetMagicLevel(_magicIndex) : 0));
     if (engine::TableView* table = m_tableView.get()) {
         table->set_data_source(this);
         table->reload();

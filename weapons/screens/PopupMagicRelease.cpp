@@ -9,7 +9,7 @@
 #include "shell/screens/PopupCommon.h"
 #include "state/ZULocalUser.h"
 #include "weapons/ZUMagicController.h"
-#include "weapons/screens/MagicLevelDesc.h"
+#include "weapons/ZUMagicDesc.h"
 #include "weapons/screens/MagicTexts.h"
 
 void PopupMagicRelease::GoActive()
@@ -29,7 +29,7 @@ void PopupMagicRelease::GoActive()
     if (engine::Text* t = _tMagicName.get())
         t->set_text(engine::text::format("{0}  <color=#FF8E16FF>Lv.{1}</color>", MagicTexts::Name(index), level + 1));
     if (engine::Text* t = _tMagicDesc.get())
-        t->set_text(MagicLevelDesc::Get(index, level));
+        t->set_text(ZUMagicDesc::GetLevelDesc(index, level));
     if (engine::Button* btn = _btnReleaseMagic.get()) {
         btn->on_click.remove_all();
         btn->on_click.add([this, index] { ClickRelease(index); }, this);

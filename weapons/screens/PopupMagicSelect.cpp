@@ -8,7 +8,7 @@
 #include "shell/PopupManager.h"
 #include "shell/screens/PopupCommon.h"
 #include "weapons/ZUMagicController.h"
-#include "weapons/screens/MagicLevelDesc.h"
+#include "weapons/ZUMagicDesc.h"
 #include "weapons/screens/MagicTexts.h"
 
 void PopupMagicSelect::GoActive()
@@ -73,7 +73,7 @@ void PopupMagicSelect::SelectMagicIndex(int index)
     if (engine::Text* t = _tLevSample.get())
         t->set_text(engine::text::format(MagicTexts::Localized("Lv.{0}"), level + 1));
     if (engine::Text* t = _tDescSample.get())
-        t->set_text(MagicLevelDesc::Get(index, level));
+        t->set_text(ZUMagicDesc::GetLevelDesc(index, level));
 }
 
 void PopupMagicSelect::ShowSample(bool on)

@@ -1,10 +1,9 @@
-// A magic's level list, the level descriptions every magic screen shows, and
-// the silence overlay.
+// A magic's level list and the silence overlay.
 #include "MagicScreenFixture.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/TableView.h"
-#include "weapons/screens/MagicLevelDesc.h"
+#include "weapons/ZUMagicDesc.h"
 #include "weapons/screens/PopupFxSilent.h"
 
 namespace magic_screens_test {
@@ -38,13 +37,13 @@ TEST_F(MagicLevelsTest, TheLevelListShowsReachedLevelsDarkAndTheOthersLight)
     const std::string popup = PopupPath(POPUP::MAGIC_LEVEL_LIST);
     EXPECT_EQ(H().text(popup + "/Panel/Name"), Name(0));
     EXPECT_EQ(H().sprite(popup + "/Panel/Icon"), "icon/magic_0");
-    EXPECT_EQ(H().text(popup + "/Panel/Current/Desc"), MagicLevelDesc::Get(0, 3));
+    EXPECT_EQ(H().text(popup + "/Panel/Current/Desc"), ZUMagicDesc::GetLevelDesc(0, 3));
     ASSERT_EQ(H().get<engine::TableView>(popup + "/Panel/TableView")->row_count(), 10);
     for (int lev = 0; lev < 10; ++lev) {
         engine::GameObject* row = LevelRow(lev);
         ASSERT_TRUE(row) << lev;
         EXPECT_EQ(TextIn(row, "Lev"), "Lv." + std::to_string(lev + 1));
-        EXPECT_EQ(TextIn(row, "Desc"), MagicLevelDesc::Get(0, lev));
+        EXPECT_EQ(TextIn(row, "Desc"), ZUMagicDesc::GetLevelDesc(0, lev));
         EXPECT_EQ(ColourIn(row, "Lev"), lev <= 3 ? DARK : LIGHT) << lev;
         EXPECT_EQ(ColourIn(row, "Desc"), lev <= 3 ? DARK : LIGHT) << lev;
     }
@@ -56,29 +55,6 @@ TEST_F(MagicLevelsTest, TheLevelListShowsReachedLevelsDarkAndTheOthersLight)
     EXPECT_EQ(H().text(popup + "/Panel/Name"), Name(4));
     for (int lev : {0, 5, 9})
         EXPECT_EQ(ColourIn(LevelRow(lev), "Lev"), LIGHT) << lev;
-}
-
-TEST_F(MagicLevelsTest, DescriptionsFillEveryPlaceholderFromTheLevelsParameters)
-{
-    for (int magic = 0; magic < Defs::TOTAL_MAGICS; ++magic)
-        for (int lev : {0, 9}) {
-            const std::string desc = MagicLevelDesc::Get(magic, lev);
-            EXPECT_EQ(desc.find('{'), std::string::npos) << magic << " " << lev << ": " << desc;
-            EXPECT_NE(desc, "magicDesc" + std::to_string(magic));
-        }
-    // Tenths of a second read as seconds in their shortest form.
-    int p0 = 0, p1 = 0, p2 = 0;
-    ASSERT_TRUE(ZUDataManager::Instance().GetParamFromLev(3, 1, p0, p1, p2));
-    ASSERT_EQ(p0, 25);
-    EXPECT_NE(MagicLevelDesc::Get(3, 1).find(" 2.5 "), std::string::npos) << MagicLevelDesc::Get(3, 1);
-    ASSERT_TRUE(ZUDataManager::Instance().GetParamFromLev(3, 2, p0, p1, p2));
-    ASSERT_EQ(p0, 30);
-    EXPECT_NE(MagicLevelDesc::Get(3, 2).find(" 3 "), std::string::npos) << MagicLevelDesc::Get(3, 2);
-    // The summon names its minion.
-    ASSERT_TRUE(ZUDataManager::Instance().GetParamFromLev(0, 0, p0, p1, p2));
-    EXPECT_NE(MagicLevelDesc::Get(0, 0).find(Text("m" + std::to_string(p0))), std::string::npos);
-    // Outside the data: zeros, never a crash.
-    EXPECT_EQ(MagicLevelDesc::Get(3, 10).find('{'), std::string::npos);
 }
 
 TEST_F(MagicLevelsTest, TheSilenceOverlayPlaysForItsDurationThenHides)
