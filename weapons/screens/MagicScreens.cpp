@@ -136,11 +136,7 @@ GameObject* BuildCellMagic(GameObject* parent)
     GameObject& frameHolder = Box("Frame", root, {-262.0f, 0.0f}, {88.0f, 88.0f});
     cell._magicFrame = FrameMagic::CreateIn(&frameHolder);
     if (FrameMagic* frame = cell._magicFrame.get())
-        frame->game_object().rect() = [] {
-            engine::RectData r;
-            r.stretch();
-            return r;
-        }();
+        frame->game_object().rect().stretch();
     cell._tName = &ScreenParts::Label("Name", root, {-50.0f, 26.0f}, {320.0f, 40.0f}, 24.0f);
     cell._tDesc = &ScreenParts::Label("Desc", root, {-50.0f, -20.0f}, {320.0f, 52.0f}, 17.0f);
     cell._btnInfo = &ScreenParts::CaptionButton("BtnInfo", root, {140.0f, 0.0f}, {48.0f, 48.0f}, "i");
