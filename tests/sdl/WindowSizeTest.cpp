@@ -20,6 +20,7 @@
 #include "scenarios/StartupFixture.h"
 #include "shell/PopupManager.h"
 #include "shell/main/TabStart.h"
+#include "weapons/screens/PopupMagicSelect.h"
 
 namespace {
 
@@ -261,6 +262,10 @@ TEST_F(WindowSizeTest, TheMagicTabOpensFromAClickAndDrawsItsListAndSlots)
         for (POPUP popup : {POPUP::MAGIC_SELECT, POPUP::MAGIC_RELEASE, POPUP::MAGIC_LEVEL_LIST, POPUP::FX_MAGIC}) {
             PopupManager::Instance()->CloseLastPopup();
             PopupManager::Instance()->Show(popup, 0, engine::Value(int32_t{0}));
+            // The select popup's sample, for a look at it.
+            if (popup == POPUP::MAGIC_SELECT)
+                if (auto* select = engine::find_first<PopupMagicSelect>())
+                    select->SelectMagicIndex(0);
             Frames(2);
             ExpectAPicture();
         }
