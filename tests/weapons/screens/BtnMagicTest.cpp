@@ -110,6 +110,23 @@ TEST_F(BtnMagicTest, ATapCastsTurnsTheButtonOffAndTheCooldownCountsOnIt)
     EXPECT_TRUE(Btn(0).IsOpening());
 }
 
+TEST_F(BtnMagicTest, AMagicPutBackOnItsSlotShowsTheCooldownItKeptRunning)
+{
+    ASSERT_TRUE(H().click(Button(0)));
+    H().advance(10.0);
+    Magic().ResponseReleaseMagicSlot(0);
+    H().step();
+    EXPECT_FALSE(H().active(Button(0)));
+    H().advance(20.0);
+    ASSERT_TRUE(Magic().SelectMagicSlot(0, 0));
+    H().step();
+    ASSERT_TRUE(H().active(Button(0)));
+    EXPECT_FALSE(H().interactable(Button(0)));
+    EXPECT_TRUE(H().active(Button(0) + "/Gray"));
+    EXPECT_EQ(H().text(Button(0) + "/Time"), "00:59");
+    EXPECT_NEAR(H().fill(Button(0) + "/Gray"), 60.0f / 90.0f, 0.01f);
+}
+
 TEST_F(BtnMagicTest, ATapWhileSilencedIsIgnoredUntilTheSilenceEnds)
 {
     Magic().SetSilenceMagic(Defs::ZUALLY_TYPE::ENEMY, 3.0f);
