@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -99,6 +100,29 @@ TEST_F(SceneDrawerTest, RectMaskClipsEverythingBelowIt)
     EXPECT_TRUE(sdltest::dark(f.at_engine(38, 60)));
     EXPECT_TRUE(sdltest::dark(f.at_engine(60, 82)));
     EXPECT_EQ(sdltest::lit(f, 0, 0, 240, 320), 40 * 40);
+}
+
+TEST_F(SceneDrawerTest, WrittenTextsAreCutToWhatTheirMaskShows)
+{
+    h.build([&] {
+        auto& c = make_canvas();
+        auto& view = box(c, "View", {60, 60}, {40, 40});
+        view.add_component<engine::RectMask>();
+        // Half inside the mask, and one wholly below it.
+        box(view, "Half", {20, 40}, {40, 40}).add_component<engine::Text>().set_text("half");
+        box(view, "Hidden", {20, -60}, {40, 40}).add_component<engine::Text>().set_text("hidden");
+        box(c, "Free", {200, 200}, {20, 20}).add_component<engine::Text>().set_text("free");
+    });
+    frame();
+    const auto& written = canvas.drawer().written();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].text, "half");
+    EXPECT_FLOAT_EQ(written[0].w, 40.0f);
+    EXPECT_FLOAT_EQ(written[0].h, 20.0f);
+    // Renderer rows run down from the top: the visible half starts at the mask's top edge.
+    EXPECT_FLOAT_EQ(written[0].y, 320.0f - 80.0f);
+    EXPECT_EQ(written[1].text, "free");
+    EXPECT_FLOAT_EQ(written[1].w, 20.0f);
 }
 
 TEST_F(SceneDrawerTest, RadialFillSweepsClockwiseFromTheTop)
