@@ -89,6 +89,8 @@ void ZUMagicController::Reset()
         _magicDataList.push_back(record);
     _unlockMagicIndex = std::clamp(user.GetLoadedUnlockMagicIndex(), 0, MAX_UNLOCK_INDEX);
     RefreshDisplay();
+    // The list was bound before the records were taken.
+    ReloadList();
 }
 
 void ZUMagicController::RefreshDisplay()

@@ -85,6 +85,15 @@ TEST_F(MagicListTest, TenRowsEachBoundToItsRecordAndButtons)
     EXPECT_GE(CellOfRow(1)->redraws, 1) << "the honor spend redraws the shown rows";
 }
 
+TEST_F(MagicListTest, TheStartFillsTheListWithoutAnotherReload)
+{
+    Start();
+    h.step();
+    EXPECT_EQ(table->row_count(), 10) << "the list is loaded once the records are there";
+    ASSERT_NE(CellOfRow(0), nullptr);
+    EXPECT_EQ(CellOfRow(0)->record.get(), magic->GetMagicData(0));
+}
+
 TEST_F(MagicListTest, ABalanceChangeRedrawsTheShownRows)
 {
     Start();
