@@ -46,6 +46,10 @@ void ZUPortalBoss::SetBossTemplate(const Template& t)
     m_sound_die = t.soundDie;
 }
 
+// The shooting cycle drives these states by number.
+static_assert(static_cast<int>(ZUPortalBoss::STATE::IDLE) == 0 && static_cast<int>(ZUPortalBoss::STATE::ATTACK) == 1 &&
+              static_cast<int>(ZUPortalBoss::STATE::RELAX) == 2);
+
 ZUGameController* ZUPortalBoss::GC() const { return dynamic_cast<ZUGameController*>(GetHost()); }
 
 void ZUPortalBoss::InitInfo()
@@ -79,22 +83,7 @@ void ZUPortalBoss::InitInfo()
     m_isTower = true;
     if (ZUGameController* gc = GC(); gc && m_rangeIndex > 0 && !m_skillPool.HasIndex(m_rangeIndex))
         ZUWeaponMaker::AddWeapons(m_skillPool, m_rangeIndex, 1, this, gc);
-    if (player && !m_isConnected) {
-        m_isConnected = true;
-        engine::Ref<ZUPortalBoss> self(this);
-        player->on_event.add(
-            [self](const engine::TrackEntry&, const std::string& name) {
-                if (ZUPortalBoss* b = self.get())
-                    b->HandleEvent(name);
-            },
-            engine::Ref<engine::Object>(this));
-        player->on_end.add(
-            [self](const engine::TrackEntry& entry) {
-                if (ZUPortalBoss* b = self.get())
-                    b->HandleEnd(entry.name);
-            },
-            engine::Ref<engine::Object>(this));
-    }
+    ConnectPlayer();
     m_isMagicAtk = !m_isImmunMagicAtk;
 }
 
@@ -121,12 +110,6 @@ void ZUPortalBoss::ToState(STATE s)
         sm->TransferState(static_cast<int>(s));
 }
 
-void ZUPortalBoss::StartTimer(const char* func, float dur)
-{
-    if (ZUGameController* gc = GC())
-        gc->Start_Timer(engine::Ref<engine::GameObject>(&game_object()), func, dur, false);
-}
-
 // ---- Damage -----------------------------------------------------------------------------
 
 void ZUPortalBoss::ApplyDamage(ZUBaseActor* attacker, int atkF, int atkJ, bool isMagic)
@@ -146,74 +129,6 @@ void ZUPortalBoss::ApplyDamage(ZUBaseActor* attacker, int atkF, int atkJ, bool i
     ApplyTarget(attacker);
 }
 
-// ---- The frame step ---------------------------------------------------------------------
-
-void ZUPortalBoss::update()
-{
-    ZUGameController* gc = GC();
-    if (!m_isAlive || !gc || !gc->IsFighting())
-        return;
-    ZUBase::update();
-    if (ZUStateMachine* sm = m_sm.get())
-        sm->UpdateState();
-    if (m_currentHp.GetDouble() <= 0.0) {
-        MakeDie();
-        return;
-    }
-    m_candidate = gc->GetLastEnemyInReach(this);
-}
-
-void ZUPortalBoss::UpdateState_idle()
-{
-    if (!IsStillDetectable(m_target.Get()))
-        m_target = m_candidate.Get();
-    if (IsStillDetectable(m_target.Get()))
-        ToState(STATE::ATTACK);
-}
-
-void ZUPortalBoss::UpdateState_attack()
-{
-    if (!IsStillDetectable(m_target.Get())) {
-        m_target.Reset();
-        ToState(STATE::IDLE);
-        return;
-    }
-    if (m_isRelaxForAttack)
-        return;
-    if (engine::SkeletonAnimation* player = m_player.get(); player && m_isAlive)
-        player->set_animation(0, "attack", false);
-    m_isAttacking = true;
-    m_isRelaxForAttack = true;
-    StartTimer("Delay_Relax", GetRelaxDuration());
-    StartTimer("Delay_Attacking", DELAY_ATTACKING);
-    ToState(STATE::RELAX);
-}
-
-void ZUPortalBoss::UpdateState_relax()
-{
-    if (!m_isAttacking && !m_isRelaxForAttack)
-        ToState(STATE::IDLE);
-}
-
-void ZUPortalBoss::HandleEvent(const std::string& name)
-{
-    if (name == "atk")
-        Run_Range();
-}
-
-void ZUPortalBoss::HandleEnd(const std::string& name)
-{
-    if (m_isAlive && name == "attack")
-        start_task(DelayIdle());
-}
-
-engine::Task ZUPortalBoss::DelayIdle()
-{
-    co_await engine::next_frame();
-    if (engine::SkeletonAnimation* player = m_player.get(); player && m_isAlive)
-        player->set_animation(0, "idle", true);
-}
-
 void ZUPortalBoss::GetShotAtkFJ(int& f, int& j) const
 {
     Get_CurrentAtkFJ(f, j);
@@ -227,49 +142,10 @@ void ZUPortalBoss::GetShotAtkFJ(int& f, int& j) const
 
 void ZUPortalBoss::Run_Range()
 {
-    ZUBaseActor* target = m_target.Get();
-    ZUGameController* gc = GC();
-    if (!target || !gc || gc->IsResetingForNewIngame())
-        return;
-    const Vector2 start{m_pos.x + (m_isLeft ? -m_posRangeSpawn.x : m_posRangeSpawn.x), m_pos.y + m_posRangeSpawn.y};
-    ZUWeapon* weapon = ZUWeaponMaker::TakeWeapon(m_skillPool, m_rangeIndex, ZUWeaponMaker::BATCH_RANGE, this, gc);
-    if (!weapon)
-        return;
-    weapon->game_object().set_active(true);
     int f = 0;
     int j = 0;
     GetShotAtkFJ(f, j);
-    weapon->SetAtk(f, j, WEAPON_DURATION);
-    weapon->ResetInfo(target, this, start);
+    ShootAtTarget(m_isLeft, f, j, WEAPON_DURATION);
 }
 
-void ZUPortalBoss::TrashRangeWeapon(ZUWeapon* range)
-{
-    if (range)
-        m_skillPool.TrashItem(&range->game_object(), range, range->GetSkillIndex());
-}
-
-void ZUPortalBoss::MakeDie()
-{
-    if (engine::AudioSource* audio = m_audioSource.get())
-        audio->play_one_shot(m_sound_die);
-    m_candidate.Reset();
-    m_target.Reset();
-    if (engine::SkeletonAnimation* player = m_player.get()) {
-        player->set_animation(0, "die", false);
-        engine::Color c = player->color();
-        c.a = 0.65f;
-        player->set_color(c);
-    }
-    ToState(STATE::DIE);
-    SetUnderPos(m_pos);
-    RealDie(1.0f);
-}
-
-const engine::MethodTable* ZUPortalBoss::method_table() const
-{
-    static const engine::MethodTable table(ZUPortal::method_table(),
-                                           {{"Delay_Relax", &ZUPortalBoss::Delay_Relax},
-                                            {"Delay_Attacking", &ZUPortalBoss::Delay_Attacking}});
-    return &table;
-}
+void ZUPortalBoss::MakeDie() { MakeWreck(m_audioSource.get(), m_sound_die, static_cast<int>(STATE::DIE)); }

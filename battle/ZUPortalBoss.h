@@ -8,22 +8,15 @@
 // one that is not attacks physically at full value.
 #include <string>
 
-#include "battle/ZUPoolsScript.h"
 #include "battle/ZUPortal.h"
-#include "engine/MethodTable.h"
-#include "engine/Task.h"
-#include "weapons/IWeapon.h"
-#include "weapons/ZUWeapon.h"
+#include "battle/ZUShootingActor.h"
 
 class ZUGameController;
 
-namespace engine {
-class SkeletonAnimation;
-}
+extern template class ZUShootingActor<ZUPortal>;
 
-class ZUPortalBoss : public ZUPortal, public IWeapon {
+class ZUPortalBoss : public ZUShootingActor<ZUPortal> {
 public:
-    static constexpr float DELAY_ATTACKING = 0.3f;
     static constexpr float WEAPON_DURATION = 4.0f;
 
     // What a template sets.
@@ -46,44 +39,21 @@ public:
     void MakeDie() override;
     void ApplyDamage(ZUBaseActor* attacker, int atkF, int atkJ, bool isMagic) override;
     using ZUBaseActor::ApplyDamage;
-    void TrashRangeWeapon(ZUWeapon* range) override;
 
-    ZUBaseActor* hasDetectedEnemy() const { return m_candidate.Get(); }
     bool IsImmunMagicAtk() const { return m_isImmunMagicAtk; }
     bool IsImmunPhysicAtk() const { return m_isImmunPhysicAtk; }
     int GetRangeIndex() const { return m_rangeIndex; }
-    int GetPoolCount() const { return m_skillPool.GetCount(m_rangeIndex); }
     // The attack a shot carries (a quarter for a physical-immune boss).
     void GetShotAtkFJ(int& f, int& j) const;
 
-    void Delay_Relax() { m_isRelaxForAttack = false; }
-    void Delay_Attacking() { m_isAttacking = false; }
-
-    const engine::MethodTable* method_table() const override;
-
 protected:
-    void update() override;
     SpecMinion LevelSpec(int lev) const override { return Formula::GetPortalBossSpec(lev); }
-    void UpdateState_idle();
-    void UpdateState_attack();
-    void UpdateState_relax();
-    virtual void Run_Range();
+    void Run_Range() override;
 
 private:
-    ZUGameController* GC() const;
-    void HandleEvent(const std::string& name);
-    void HandleEnd(const std::string& name);
-    engine::Task DelayIdle();
+    ZUGameController* GC() const override;
     void ToState(STATE s);
-    void StartTimer(const char* func, float dur);
 
-    engine::Ref<engine::SkeletonAnimation> m_player;
-    ZUPoolsScript<ZUWeapon> m_skillPool;
-    ZUActorRef m_candidate;
-    bool m_isAttacking = false;
-    bool m_isRelaxForAttack = false;
-    int m_rangeIndex = 0;
     bool m_isImmunMagicAtk = false;
     bool m_isImmunPhysicAtk = false;
-    bool m_isConnected = false;
 };

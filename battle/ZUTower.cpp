@@ -8,6 +8,10 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "weapons/ZUWeaponMaker.h"
 
+// The shooting cycle drives these states by number.
+static_assert(static_cast<int>(ZUTower::STATE::IDLE) == 0 && static_cast<int>(ZUTower::STATE::ATTACK) == 1 &&
+              static_cast<int>(ZUTower::STATE::RELAX) == 2);
+
 ZUGameController* ZUTower::GC() const { return m_gcC.get(); }
 
 void ZUTower::SetTemplate(const Template& t)
@@ -80,32 +84,11 @@ void ZUTower::InitTowerInfo(ZUGameController* gc, Vector2 posSpawn, int currLev)
     }
     Get_CurrentAtkFJ(m_atkF, m_atkJ);
 
-    if (player && !m_isConnected) {
-        m_isConnected = true;
-        engine::Ref<ZUTower> self(this);
-        player->on_event.add(
-            [self](const engine::TrackEntry&, const std::string& name) {
-                if (ZUTower* t = self.get())
-                    t->HandleEvent(name);
-            },
-            engine::Ref<engine::Object>(this));
-        player->on_end.add(
-            [self](const engine::TrackEntry& entry) {
-                if (ZUTower* t = self.get())
-                    t->HandleEnd(entry.name);
-            },
-            engine::Ref<engine::Object>(this));
-    }
+    ConnectPlayer();
     if (player)
         player->set_animation(0, "idle", true);
     ToState(STATE::IDLE);
     m_audioSource = game_object().get<engine::AudioSource>();
-}
-
-void ZUTower::TrashRangeWeapon(ZUWeapon* range)
-{
-    if (range)
-        m_skillPool.TrashItem(&range->game_object(), range, range->GetSkillIndex());
 }
 
 int ZUTower::GetState() const
@@ -132,126 +115,12 @@ void ZUTower::ToState(STATE s)
         sm->TransferState(static_cast<int>(s));
 }
 
-void ZUTower::StartTimer(const char* func, float dur)
-{
-    if (ZUGameController* gc = GC())
-        gc->Start_Timer(engine::Ref<engine::GameObject>(&game_object()), func, dur, false);
-}
-
-// ---- The frame step -------------------------------------------------------------------
-
-void ZUTower::update()
-{
-    ZUGameController* gc = GC();
-    if (!m_isAlive || !gc || !gc->IsFighting())
-        return;
-    ZUBase::update();
-    if (ZUStateMachine* sm = m_sm.get())
-        sm->UpdateState();
-    if (m_currentHp.GetDouble() <= 0.0) {
-        MakeDie();
-        return;
-    }
-    m_candidate = gc->GetLastEnemyInReach(this);
-}
-
-void ZUTower::UpdateState_idle()
-{
-    if (!IsStillDetectable(m_target.Get()))
-        m_target = m_candidate.Get();
-    if (IsStillDetectable(m_target.Get()))
-        ToState(STATE::ATTACK);
-}
-
-void ZUTower::UpdateState_attack()
-{
-    if (!IsStillDetectable(m_target.Get())) {
-        m_target.Reset();
-        ToState(STATE::IDLE);
-        return;
-    }
-    if (m_isRelaxForAttack)
-        return;
-    PlayAttack();
-    m_isAttacking = true;
-    m_isRelaxForAttack = true;
-    StartTimer("Delay_Relax", GetRelaxDuration());
-    StartTimer("Delay_Attacking", DELAY_ATTACKING);
-    ToState(STATE::RELAX);
-}
-
-void ZUTower::UpdateState_relax()
-{
-    if (!m_isAttacking && !m_isRelaxForAttack)
-        ToState(STATE::IDLE);
-}
-
-void ZUTower::PlayAttack()
-{
-    if (engine::SkeletonAnimation* player = m_player.get(); player && m_isAlive)
-        player->set_animation(0, "attack", false);
-}
-
-// ---- Animation notifications -----------------------------------------------------------
-
-void ZUTower::HandleEvent(const std::string& name)
-{
-    if (name == "atk")
-        Run_Range();
-}
-
-void ZUTower::HandleEnd(const std::string& name)
-{
-    if (m_isAlive && name == "attack")
-        start_task(DelayIdle());
-}
-
-engine::Task ZUTower::DelayIdle()
-{
-    co_await engine::next_frame();
-    if (engine::SkeletonAnimation* player = m_player.get(); player && m_isAlive)
-        player->set_animation(0, "idle", true);
-}
-
 void ZUTower::Run_Range()
 {
-    ZUBaseActor* target = m_target.Get();
-    ZUGameController* gc = GC();
-    if (!target || !gc || gc->IsResetingForNewIngame())
-        return;
-    const Vector2 start{m_pos.x + (IsLeft() ? -m_posRangeSpawn.x : m_posRangeSpawn.x), m_pos.y + m_posRangeSpawn.y};
-    ZUWeapon* weapon = ZUWeaponMaker::TakeWeapon(m_skillPool, m_rangeIndex, ZUWeaponMaker::BATCH_RANGE, this, gc);
-    if (!weapon)
-        return;
-    weapon->game_object().set_active(true);
     int f = 0;
     int j = 0;
     Get_CurrentAtkFJ(f, j);
-    weapon->SetAtk(f, j, 0.0f);
-    weapon->ResetInfo(target, this, start);
+    ShootAtTarget(IsLeft(), f, j, 0.0f);
 }
 
-void ZUTower::MakeDie()
-{
-    if (engine::AudioSource* audio = m_audioSource.get())
-        audio->play_one_shot(m_sound_destroy);
-    m_candidate.Reset();
-    m_target.Reset();
-    if (engine::SkeletonAnimation* player = m_player.get()) {
-        player->set_animation(0, "die", false);
-        engine::Color c = player->color();
-        c.a = 0.65f;
-        player->set_color(c);
-    }
-    ToState(STATE::DIE);
-    SetUnderPos(m_pos);
-    RealDie(1.0f);
-}
-
-const engine::MethodTable* ZUTower::method_table() const
-{
-    static const engine::MethodTable table(ZUBaseActor::method_table(),
-                                           {{"Delay_Relax", &ZUTower::Delay_Relax},
-                                            {"Delay_Attacking", &ZUTower::Delay_Attacking}});
-    return &table;
-}
+void ZUTower::MakeDie() { MakeWreck(m_audioSource.get(), m_sound_destroy, static_cast<int>(STATE::DIE)); }
