@@ -207,8 +207,9 @@ public:
     ZUBaseActor* DetectRandomEnemy(ZUBaseActor* caller, bool isInDetectArea) override;
     ZUBaseActor* DetectEnemyMinion(ZUBaseActor* caller) override;
     bool DetectEnemyMinion(ZUBaseActor* caller, ZUBaseActor*& target);
-    bool DetectClosestEnemy(ZUBaseActor* caller, ZUBaseActor*& target,
-                            const std::vector<ZUBaseActor*>* exclusives = nullptr);
+    // The nearest-actor queries are the weapon host's own.
+    using IWeaponHost::DetectClosestAlliance;
+    using IWeaponHost::DetectClosestEnemy;
     ZUBaseActor* DetectClosestEnemy(ZUBaseActor* caller) override;
     bool DetectAnyAttackableEnemy(ZUBaseActor* callerM, ZUBaseActor*& target,
                                   const std::vector<ZUBaseActor*>* exclusives = nullptr);
@@ -221,8 +222,6 @@ public:
     ZUBaseActor* DetectFacility(ZUBaseActor* caller) override;
     bool DetectClosestFacility(ZUBaseActor* caller, ZUBaseActor*& target);
     ZUBaseActor* DetectClosestFacility(ZUBaseActor* caller) override;
-    bool DetectClosestAlliance(ZUBaseActor* caller, ZUBaseActor*& target, ZUBaseActor* exclusiveActor = nullptr,
-                               ZUBaseActor* exclusiveActor2 = nullptr);
     bool DetectDamagedAlliance(ZUBaseActor* caller, ZUBaseActor*& target);
     ZUBaseActor* DetectDamagedAlliance(ZUBaseActor* caller) override;
     bool DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea, ZUBaseActor*& target);

@@ -360,25 +360,6 @@ bool ZUGameController::DetectEnemyMinion(ZUBaseActor* caller, ZUBaseActor*& targ
     return target != nullptr;
 }
 
-bool ZUGameController::DetectClosestEnemy(ZUBaseActor* caller, ZUBaseActor*& target,
-                                          const std::vector<ZUBaseActor*>* exclusives)
-{
-    target = nullptr;
-    if (!caller)
-        return false;
-    float best = caller->GetReach_DetectDouble();
-    for (ZUBaseActor* a : Get_AllAliveActors()) {
-        if (a->IsTower() || !a->isDetectable() || Excluded(a, exclusives) || !IsEnemy(caller, a))
-            continue;
-        const float d = Dist2(caller, a);
-        if (d < best) {
-            best = d;
-            target = a;
-        }
-    }
-    return target != nullptr;
-}
-
 bool ZUGameController::DetectAnyAttackableEnemy(ZUBaseActor* callerM, ZUBaseActor*& target,
                                                 const std::vector<ZUBaseActor*>* exclusives)
 {
@@ -475,25 +456,6 @@ bool ZUGameController::DetectClosestFacility(ZUBaseActor* caller, ZUBaseActor*& 
             continue;
         const float d = Dist2(caller, a);
         if (d < best) {
-            best = d;
-            target = a;
-        }
-    }
-    return target != nullptr;
-}
-
-bool ZUGameController::DetectClosestAlliance(ZUBaseActor* caller, ZUBaseActor*& target, ZUBaseActor* exclusiveActor,
-                                             ZUBaseActor* exclusiveActor2)
-{
-    target = nullptr;
-    if (!caller)
-        return false;
-    float best = std::numeric_limits<float>::max();
-    for (ZUBaseActor* a : Get_AllAliveActors()) {
-        if (a == caller || a == exclusiveActor || a == exclusiveActor2 || !a->isDetectable() || IsEnemy(caller, a))
-            continue;
-        const float d = Dist2(caller, a);
-        if (!target || d < best) {
             best = d;
             target = a;
         }
