@@ -33,6 +33,16 @@ bool Excluded(const ZUBaseActor* actor, const std::vector<ZUBaseActor*>* exclusi
     return false;
 }
 
+// The one-result form of a query that fills in its target (left null when
+// nothing is found).
+template <class Query>
+ZUBaseActor* TargetOrNull(Query query)
+{
+    ZUBaseActor* target = nullptr;
+    query(target);
+    return target;
+}
+
 std::vector<ZUBaseActor*> Live(const std::vector<engine::Ref<ZUBaseActor>>& list)
 {
     std::vector<ZUBaseActor*> out;
@@ -281,66 +291,48 @@ bool ZUGameController::DetectRandomEnemy(ZUBaseActor* caller, bool isInDetectAre
 
 ZUBaseActor* ZUGameController::DetectRandomEnemy(ZUBaseActor* caller, bool isInDetectArea)
 {
-    ZUBaseActor* target = nullptr;
-    DetectRandomEnemy(caller, isInDetectArea, target);
-    return target;
+    return TargetOrNull([&](ZUBaseActor*& t) { DetectRandomEnemy(caller, isInDetectArea, t); });
 }
 
 ZUBaseActor* ZUGameController::DetectRandomAlliance(ZUBaseActor* caller, bool isInDetectArea)
 {
-    ZUBaseActor* target = nullptr;
-    DetectRandomAlliance(caller, isInDetectArea, target);
-    return target;
+    return TargetOrNull([&](ZUBaseActor*& t) { DetectRandomAlliance(caller, isInDetectArea, t); });
 }
 
 // The minions' forms of the queries: the target, or null.
 ZUBaseActor* ZUGameController::DetectClosestEnemy(ZUBaseActor* caller)
 {
-    ZUBaseActor* target = nullptr;
-    DetectClosestEnemy(caller, target);
-    return target;
+    return TargetOrNull([&](ZUBaseActor*& t) { DetectClosestEnemy(caller, t); });
 }
 
 ZUBaseActor* ZUGameController::DetectAnyAttackableEnemy(ZUBaseActor* caller)
 {
-    ZUBaseActor* target = nullptr;
-    DetectAnyAttackableEnemy(caller, target);
-    return target;
+    return TargetOrNull([&](ZUBaseActor*& t) { DetectAnyAttackableEnemy(caller, t); });
 }
 
 ZUBaseActor* ZUGameController::DetectWeekestEnemy(ZUBaseActor* caller)
 {
-    ZUBaseActor* target = nullptr;
-    DetectWeekestEnemy(caller, target);
-    return target;
+    return TargetOrNull([&](ZUBaseActor*& t) { DetectWeekestEnemy(caller, t); });
 }
 
 ZUBaseActor* ZUGameController::DetectFacility(ZUBaseActor* caller)
 {
-    ZUBaseActor* target = nullptr;
-    DetectFacility(caller, target);
-    return target;
+    return TargetOrNull([&](ZUBaseActor*& t) { DetectFacility(caller, t); });
 }
 
 ZUBaseActor* ZUGameController::DetectClosestFacility(ZUBaseActor* caller)
 {
-    ZUBaseActor* target = nullptr;
-    DetectClosestFacility(caller, target);
-    return target;
+    return TargetOrNull([&](ZUBaseActor*& t) { DetectClosestFacility(caller, t); });
 }
 
 ZUBaseActor* ZUGameController::DetectDamagedAlliance(ZUBaseActor* caller)
 {
-    ZUBaseActor* target = nullptr;
-    DetectDamagedAlliance(caller, target);
-    return target;
+    return TargetOrNull([&](ZUBaseActor*& t) { DetectDamagedAlliance(caller, t); });
 }
 
 ZUBaseActor* ZUGameController::DetectEnemyMinion(ZUBaseActor* caller)
 {
-    ZUBaseActor* target = nullptr;
-    DetectEnemyMinion(caller, target);
-    return target;
+    return TargetOrNull([&](ZUBaseActor*& t) { DetectEnemyMinion(caller, t); });
 }
 
 bool ZUGameController::DetectEnemyMinion(ZUBaseActor* caller, ZUBaseActor*& target)
