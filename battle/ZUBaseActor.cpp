@@ -8,6 +8,7 @@
 #include "battle/ZUAllyController.h"
 #include "battle/ZUBattleLog.h"
 #include "battle/ZUStateMachine.h"
+#include "data/SpecMinion.h"
 #include "data/Formula.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
@@ -79,6 +80,16 @@ void ZUBaseActor::ResetInfo(uint32_t id)
 void ZUBaseActor::Get_CurrentAtkFJ(int& atkFront, int& atkJisu) const
 {
     Get_CurrentAtk().GetIntNum_jiSu(atkFront, atkJisu);
+}
+
+void ZUBaseActor::SetLevelStats(const SpecMinion& stats)
+{
+    m_hp = stats.hpNum;
+    m_currentHp = stats.hpNum;
+    m_atkPhysic = stats.atkNum;
+    m_atkMagic = stats.atkNum;
+    m_defPhysic = stats.defPhysicNum;
+    m_defMagic = stats.defMagicNum;
 }
 
 float ZUBaseActor::GetRelaxDuration() const { return std::max(MIN_RELAX_DURATION, m_durationRelax); }

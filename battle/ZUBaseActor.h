@@ -42,6 +42,8 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
+struct SpecMinion;
+
 class ZUBaseActor : public ZUBase {
 public:
     static constexpr float DEFAULT_BOX_HEIGHT = 20.0f;
@@ -137,6 +139,9 @@ protected:
     // Still valid as a detected enemy: alive, not cloaked, within reach, enemy.
     bool IsStillValidDetected(const ZUBaseActor* enemy) const;
     ZUBattleLog* BattleLog() const;
+    // Full hit points, one attack for both kinds and both defences from a
+    // level's statistics (towers and portals take them as they stand).
+    void SetLevelStats(const SpecMinion& stats);
 
     engine::Ref<IActorHost> m_gc;
     engine::Ref<ZUStateMachine> m_sm;

@@ -78,13 +78,7 @@ void ZUPortal::ResetInfo(Defs::ZUALLY_TYPE ally, int lev, Vector2 posSpawn)
     m_targetDetected.Reset();
     m_hubo_target.Reset();
     m_target.Reset();
-    SpecMinion stats = LevelSpec(lev);
-    m_hp = stats.hpNum;
-    m_currentHp = stats.hpNum;
-    m_atkPhysic = stats.atkNum;
-    m_atkMagic = stats.atkNum;
-    m_defPhysic = stats.defPhysicNum;
-    m_defMagic = stats.defMagicNum;
+    SetLevelStats(LevelSpec(lev));
     // The bar's colour follows the side (the base reset colours it).
     ZUBaseActor::ResetInfo();
 }

@@ -55,13 +55,7 @@ void ZUTower::InitTowerInfo(ZUGameController* gc, Vector2 posSpawn, int currLev)
     if (gc && m_rangeIndex > 0)
         ZUWeaponMaker::AddWeapons(m_skillPool, m_rangeIndex, 1, this, gc);
 
-    const SpecMinion stats = Formula::GetTowerlSpec(currLev);
-    m_hp = stats.hpNum;
-    m_currentHp = stats.hpNum;
-    m_atkPhysic = stats.atkNum;
-    m_atkMagic = stats.atkNum;
-    m_defPhysic = stats.defPhysicNum;
-    m_defMagic = stats.defMagicNum;
+    SetLevelStats(Formula::GetTowerlSpec(currLev));
 
     m_player = game_object().get_in_children<engine::SkeletonAnimation>(true);
     engine::SkeletonAnimation* player = m_player.get();
