@@ -471,17 +471,7 @@ void ZUMinion::MakeDie(bool notAllowRebirth)
         return;
     }
 
-    EnterDie();
-    IMinionHost* host = m_minionHost.get();
-    if (m_isGuard) {
-        if (IGuardTower* tower = m_tower.get())
-            tower->RemoveGuard(this);
-    } else if (host) {
-        host->ReserveReborn(this);
-    }
-    // A summon's lack of relic effects ends with it.
-    _isNoEffectRelic = false;
-    RealDie(1.0f);
+    LeaveByDeath(1.0f);
 }
 
 void ZUMinion::EnterDie()
@@ -493,7 +483,9 @@ void ZUMinion::EnterDie()
         sm->UpdateState();
 }
 
-void ZUMinion::DeleteMinion()
+void ZUMinion::DeleteMinion() { LeaveByDeath(0.0f); }
+
+void ZUMinion::LeaveByDeath(float delay)
 {
     EnterDie();
     IMinionHost* host = m_minionHost.get();
@@ -503,8 +495,9 @@ void ZUMinion::DeleteMinion()
     } else if (host) {
         host->ReserveReborn(this);
     }
+    // A summon's lack of relic effects ends with it.
     _isNoEffectRelic = false;
-    RealDie(0.0f);
+    RealDie(delay);
 }
 
 // ---- Helpers ---------------------------------------------------------------------
@@ -552,12 +545,6 @@ void ZUMinion::SetSkeletonAlpha(float a)
         c.a = a;
         player->set_color(c);
     }
-}
-
-void ZUMinion::StepFacing(bool isLeft, bool isMove_LR)
-{
-    if (isMove_LR)
-        SetHead(isLeft);
 }
 
 Vector2 ZUMinion::MirroredOffset(Vector2 local) const { return {IsLeft() ? -local.x : local.x, local.y}; }

@@ -279,8 +279,22 @@ private:
     void PlayAnimation(const std::string& name, bool loop);
     void SetSkeletonColor(float r, float g, float b, float a);
     void SetSkeletonAlpha(float a);
-    // Straight-mover step shared by guards walking and dashing.
-    void StepFacing(bool isLeft, bool isMove_LR);
+    // One step along a mover: the facing follows a sideways move, the minion
+    // stands at newPos; true once the mover has arrived.
+    template <class Mover>
+    bool StepAlong(Mover& mover, Vector2& newPos)
+    {
+        bool isLeft = false;
+        bool isMove_LR = false;
+        const bool reached = mover.Calc_NextPos(newPos, isLeft, isMove_LR);
+        if (isMove_LR)
+            SetHead(isLeft);
+        SetGroundPos(newPos);
+        return reached;
+    }
+    // Leaves the battle by death: the guard's tower or the deck is told, then
+    // the return to the pool after `delay`.
+    void LeaveByDeath(float delay);
     Vector2 MirroredOffset(Vector2 local) const;
     ZUDouble SkillAttack(int perMille) const;
     void RunSkillWeapon(int weaponIndex, int perMille, float val2);

@@ -162,11 +162,7 @@ void ZUMinion::UpdateAttackState_dash_guard()
         return;
     }
     Vector2 newPos;
-    bool isLeft = false;
-    bool isMove_LR = false;
-    const bool reached = m_moveC.Calc_NextPos(newPos, isLeft, isMove_LR);
-    StepFacing(isLeft, isMove_LR);
-    SetGroundPos(newPos);
+    const bool reached = StepAlong(m_moveC, newPos);
     if (IsOnMyArea(target, true)) {
         ToAttack(STATE_ATTACK::ATTACK);
         return;

@@ -80,11 +80,7 @@ void ZUMinion::UpdateStateBirthTrack()
         }
     }
     Vector2 newPos;
-    bool isLeft = false;
-    bool isMove_LR = false;
-    const bool reached = m_moveC.Calc_NextPos(newPos, isLeft, isMove_LR);
-    StepFacing(isLeft, isMove_LR);
-    SetGroundPos(newPos);
+    const bool reached = StepAlong(m_moveC, newPos);
     m_moveC.Reset_CurrPos(newPos);
     if (reached)
         ToLife(STATE::IDLE);
@@ -158,11 +154,7 @@ void ZUMinion::UpdateState_run()
         return;
     }
     Vector2 newPos;
-    bool isLeft = false;
-    bool isMove_LR = false;
-    const bool done = m_movePath.Calc_NextPos(newPos, isLeft, isMove_LR);
-    StepFacing(isLeft, isMove_LR);
-    SetGroundPos(newPos);
+    const bool done = StepAlong(m_movePath, newPos);
     m_movePath.Reset_CurrPos(newPos);
     if (done)
         ToLife(STATE::IDLE);
