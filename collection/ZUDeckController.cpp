@@ -16,6 +16,7 @@
 #include "server/ZULambdaAPI.h"
 #include "server/ZULambdaNotice.h"
 #include "shell/PopupManager.h"
+#include "shell/main/IRelicLink.h"
 #include "shell/main/ITutorialLink.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
@@ -185,8 +186,9 @@ ZUDouble ZUDeckController::GetCostLevupMinion(int32_t rank, int32_t lev, int32_t
 
 int32_t ZUDeckController::GetMinionUpgradeDecreaseEffect() const
 {
-    // The relic effect sums do not exist yet; until they do there is no discount.
-    return 0;
+    // Read at every price: the relics may have changed since the last one.
+    IRelicLink* relics = IRelicLink::Find();
+    return relics ? relics->GetMinionUpgradeDecreaseEffect() : 0;
 }
 
 bool ZUDeckController::UpgradeItem(uint32_t itemID, int32_t add)
