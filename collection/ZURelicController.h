@@ -201,7 +201,6 @@ private:
     void AddQuestBuffs();
     void NotifyQuests();
     void FillInvenRow(engine::TableCell& cell, int row);
-    engine::TableCell* MakeCell(engine::TableView& table, const char* reuseId, const std::string& path);
     static void ReloadView(const engine::Ref<engine::TableView>& view);
 
     bool _isInited = false;

@@ -5,10 +5,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "collection/TemplateCell.h"
 #include "collection/ZURelicController.h"
 #include "data/ZUDataManager.h"
 #include "engine/Objects.h"
-#include "engine/ResourceRegistry.h"
 #include "engine/ui/TableCell.h"
 #include "shell/PopupManager.h"
 #include "state/ZULocalUser.h"
@@ -175,22 +175,6 @@ int ZURelicController::rows(engine::TableView& table)
 
 float ZURelicController::row_height(engine::TableView& /*table*/, int /*row*/) { return ROW_HEIGHT; }
 
-engine::TableCell* ZURelicController::MakeCell(engine::TableView& table, const char* reuseId, const std::string& path)
-{
-    if (engine::TableCell* cell = table.dequeue(reuseId))
-        return cell;
-    engine::GameObject* obj = nullptr;
-    if (!path.empty())
-        obj = engine::app().resources().instantiate(path, &table.game_object());
-    if (!obj)
-        obj = &engine::create_object(reuseId, &table.game_object());
-    auto* cell = obj->get<engine::TableCell>();
-    if (!cell)
-        cell = &obj->add_component<engine::TableCell>();
-    cell->set_reuse_id(reuseId);
-    return cell;
-}
-
 void ZURelicController::FillInvenRow(engine::TableCell& cell, int row)
 {
     auto* view = cell.game_object().get<IRelicInvenRow>();
@@ -209,11 +193,11 @@ void ZURelicController::FillInvenRow(engine::TableCell& cell, int row)
 engine::TableCell* ZURelicController::cell_for_row(engine::TableView& table, int row)
 {
     if (&table == m_invenTableV.get()) {
-        engine::TableCell* cell = MakeCell(table, REUSE_INVEN_ROW, m_invenRowTemplate);
+        engine::TableCell* cell = TemplateCell::Take(table, REUSE_INVEN_ROW, m_invenRowTemplate);
         FillInvenRow(*cell, row);
         return cell;
     }
-    engine::TableCell* cell = MakeCell(table, REUSE_SHOP_CELL, m_shopCellTemplate);
+    engine::TableCell* cell = TemplateCell::Take(table, REUSE_SHOP_CELL, m_shopCellTemplate);
     if (row >= 0 && row < static_cast<int>(_shopItemIndexList.size()))
         if (auto* shopCell = cell->game_object().get<IRelicShopCell>())
             shopCell->ResetNoEffect(row, _shopItemIndexList[static_cast<size_t>(row)]);

@@ -144,6 +144,32 @@ TEST_F(RelicEffectSums, NothingWornNoRebirthNoBuffIsAllZero)
     EXPECT_EQ(relics->GetAllItemList().size(), 1u);
 }
 
+TEST_F(RelicEffectSums, TheQuestsPriceAndPayWithTheWornRelicsAtEveryComputation)
+{
+    // Divine ring and necklace: quest gold +40 each; divine book: opening -20.
+    const uint32_t book = Wear(78);
+    Wear(76);
+    Wear(77);
+    User().SetLevel_RebirthStage50(1);
+    InitRelics();
+    StartQuests({0, 0});
+    relics->CalcAllEffects();
+    const QuestEffects e = quests->GetEffects();
+    EXPECT_EQ(e.gold, 80 + 50);
+    EXPECT_EQ(e.time, 5);
+    EXPECT_EQ(e.open, 20);
+    EXPECT_EQ(e.upgradeCost, 6);
+    const ZU_DB::QuestParam& prm = Data().GetQuestInfo(0);
+    EXPECT_DOUBLE_EQ(quests->GetCurrOpenCost(prm).GetDouble(), QuestPrices::OpenCost(prm, 20).GetDouble());
+    EXPECT_DOUBLE_EQ(quests->GetCurrReward(prm, 3).GetDouble(), QuestPrices::Reward(prm, 3, 130).GetDouble());
+
+    // Taken off, the next price is the plain one.
+    User().AssignSubToken(SUB_TOKEN::INVEN_RELIC, 0);
+    ASSERT_TRUE(relics->MoveRelicToInven(Defs::Index(Defs::GEAR_INDEX::BOOK)));
+    EXPECT_FALSE(relics->IsOnDeck(book));
+    EXPECT_DOUBLE_EQ(quests->GetCurrOpenCost(prm).GetDouble(), QuestPrices::OpenCost(prm, 0).GetDouble());
+}
+
 TEST(RelicEffectSumsTable, UnknownKindsAreIgnoredAndSumsSaturate)
 {
     ZURelicEffectSums sums;
