@@ -1,7 +1,9 @@
 #include "collection/RegisterCollection.h"
 
 #include "collection/ZUDeckController.h"
+#include "collection/ZUCollectionReplies.h"
 #include "collection/ZUDeckReplies.h"
+#include "collection/screens/CollectionScreens.h"
 #include "engine/Objects.h"
 #include "shell/GameRegistry.h"
 
@@ -11,4 +13,6 @@ void RegisterCollection(GameRegistry& registry)
         engine::create_object("DeckController", &gameController).add_component<ZUDeckController>();
     });
     ZUDeckReplies::Register(registry.Replies());
+    ZUCollectionReplies::Register(registry.Replies());
+    CollectionScreens::Register(registry.Resources());
 }
