@@ -42,7 +42,6 @@ protected:
     {
         DeckFixture::SetUp();
         CollectionScreens::Register(H().app().resources());
-        ZUCollectionReplies::Register(ZUReplyRegistry::Current());
     }
 
     template <class T>
@@ -88,13 +87,14 @@ TEST_F(CapacityPopups, TheSlotPopupPricesTheNextLevelAndBlocksTheLast)
         EXPECT_EQ(popup._btnBuy->interactable(), c.buyable) << c.cost;
         EXPECT_EQ(popup._tCost->color() == engine::Color::white(), c.buyable) << c.cost;
         const size_t sent = transport->Requests().size();
+        if (c.buyable)
+            transport->QueueReply(R"({"method":"buy_slot","result":0})");
         popup._btnBuy->click();
+        Settle();
         EXPECT_EQ(transport->Requests().size(), sent + (c.buyable ? 1 : 0)) << c.cost;
         if (c.buyable) {
             EXPECT_EQ(LastRequest()["slot"], static_cast<int>(c.type));
             EXPECT_EQ(LastRequest()["use_dia"], std::stoi(c.cost));
-            transport->QueueReply(R"({"method":"buy_slot","result":0})");
-            Settle();
         }
         Popups().ClosePopupIfAlive(POPUP::SLOT_BUY);
         while (Popups().IsPopup())

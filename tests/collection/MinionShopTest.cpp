@@ -204,7 +204,7 @@ TEST_F(MinionShop, ALocalTicketRefreshRechargesInAnHourAndStopsAtOne)
 
 TEST_F(MinionShop, ADiamondRefreshCostsTheWaitAndRestartsTheHour)
 {
-    User().SetLoadedTicketEndTime(TOKEN::MINION_TICKET, Formula::GetUnixTimeStampUTC(0) + 120);
+    User().SetLoadedTicketEndTime(TOKEN::MINION_TICKET, Formula::GetUnixTimeStampUTC() + 120);
     User().AssignToken(TOKEN::DIAMOND, ZUDouble(500), false);
     InitDeck();
     ASSERT_EQ(Tickets(), 0);
@@ -222,7 +222,7 @@ TEST_F(MinionShop, ADiamondRefreshCostsTheWaitAndRestartsTheHour)
 
 TEST_F(MinionShop, TheTicketAtStartFollowsTheSavedRechargeEnd)
 {
-    const double now = Formula::GetUnixTimeStampUTC(0);
+    const double now = Formula::GetUnixTimeStampUTC();
     struct Case {
         const char* what;
         double savedEnd;

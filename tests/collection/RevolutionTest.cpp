@@ -22,7 +22,6 @@ protected:
     void SetUp() override
     {
         DeckFixture::SetUp();
-        ZUCollectionReplies::Register(ZUReplyRegistry::Current());
         // The first kind whose recipe names two or more distinct materials
         // other than itself.
         for (int32_t i = 0; i < Data().GetTotalMinionCount() && !recipe; ++i) {
