@@ -73,7 +73,7 @@ GameObject* BuildSlotBuy(GameObject* parent)
     GameObject* panel = nullptr;
     GameObject& root = PopupFrame(POPUP::SLOT_BUY, parent, {560.0f, 440.0f}, panel);
     PopupSlotBuy& screen = root.add_component<PopupSlotBuy>();
-    screen._tDesc = &ScreenParts::Label("Desc", *panel, {0.0f, 110.0f}, {500.0f, 120.0f}, 24.0f);
+    screen._tDesc = &ScreenParts::Label("Desc", *panel, {0.0f, 110.0f}, {460.0f, 120.0f}, 22.0f);
     screen._tCost = &Amount("Cost", *panel, {0.0f, -10.0f}, ICON_DIAMOND);
     screen._btnBuy = &ConfirmButton("BtnBuy", *panel, {-120.0f, -150.0f}, ScreenParts::Localized("uiBuy"));
     AddClose(root, *panel, {120.0f, -150.0f});
@@ -87,7 +87,7 @@ GameObject* BuildSellMinion(GameObject* parent)
     PopupSellMinion& screen = root.add_component<PopupSellMinion>();
     screen._tTitle = &ScreenParts::Label("Title", *panel, {0.0f, 220.0f}, {500.0f, 50.0f}, 30.0f);
     screen._tQuestion = &ScreenParts::Label("Question", *panel, {0.0f, 140.0f}, {500.0f, 50.0f}, 24.0f);
-    screen._tDesc = &ScreenParts::Label("Desc", *panel, {0.0f, 60.0f}, {500.0f, 90.0f}, 19.0f);
+    screen._tDesc = &ScreenParts::Label("Desc", *panel, {0.0f, 60.0f}, {460.0f, 90.0f}, 19.0f);
     screen._tSellMedal = &Amount("Medals", *panel, {0.0f, -40.0f}, ICON_MEDAL);
     screen._btnSell = &ConfirmButton("BtnSell", *panel, {-120.0f, -200.0f}, "");
     screen._tDo = screen._btnSell->game_object().get_in_children<engine::Text>(true);
@@ -100,7 +100,7 @@ GameObject* BuildWithdrawMinion(GameObject* parent)
     GameObject* panel = nullptr;
     GameObject& root = PopupFrame(POPUP::WITHDRAW_MINION, parent, {560.0f, 520.0f}, panel);
     PopupWithdrawMinion& screen = root.add_component<PopupWithdrawMinion>();
-    ScreenParts::Label("Desc", *panel, {0.0f, 150.0f}, {500.0f, 120.0f}, 22.0f,
+    ScreenParts::Label("Desc", *panel, {0.0f, 150.0f}, {460.0f, 120.0f}, 21.0f,
                        ScreenParts::Localized("uiPopup_dia5"));
     screen._tCost = &Amount("Cost", *panel, {0.0f, 30.0f}, ICON_DIAMOND);
     screen._tSellMedal = &Amount("Medals", *panel, {0.0f, -50.0f}, ICON_MEDAL);
