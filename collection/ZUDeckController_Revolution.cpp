@@ -13,7 +13,8 @@ void ZUDeckController::ResetRevolution(uint32_t id)
 {
     _revolutionData._targetId = id;
     const ZUMinionData* target = GetData(id);
-    const ZU_DB::RevParam* row = target ? ZUDataManager::Instance().GetRevolutionMinionInfo(target->_index) : nullptr;
+    const ZU_DB::RevParam* row =
+        target ? ZUDataManager::Instance().GetRevolutionMinionInfo(target->_index) : nullptr;
     if (row) {
         for (int32_t kind : {row->Material0(), row->Material1(), row->Material2(), row->Material3(), row->Material4()}) {
             if (kind == -1)

@@ -80,7 +80,8 @@ void ZUItemController::InitTicketState(double savedEndTime)
     if (timers)
         timers->ForceClear(id);
     if (user.GetIsSynchServer()) {
-        user.AssignToken(_ticketToken, ZUDouble(std::clamp(user.loaded_t_shop_m, 0, Defs::MAX_TICKET_RELIC_MINION)), false);
+        const int tickets = std::clamp(user.loaded_t_shop_m, 0, Defs::MAX_TICKET_RELIC_MINION);
+        user.AssignToken(_ticketToken, ZUDouble(tickets), false);
         if (user.loaded_rtime_shop_m > 0 && user.loaded_t_shop_m < Defs::MAX_TICKET_RELIC_MINION)
             RestartTicketTimer(user.loaded_rtime_shop_m);
         return;

@@ -9,10 +9,7 @@
 #include "collection/screens/SlotBuyF.h"
 #include "collection/screens/SlotBuy_relicInven.h"
 #include "engine/Objects.h"
-#include "engine/ui/RectLayout.h"
 #include "shell/POPUP.h"
-#include "shell/PanelBase.h"
-#include "shell/main/DisableButton.h"
 #include "shell/screens/ScreenParts.h"
 
 namespace CollectionScreens {
@@ -20,41 +17,9 @@ namespace CollectionScreens {
 namespace {
 
 using engine::GameObject;
-using engine::RectLayout;
 using engine::Vec2;
-
-Vec2 U(Vec2 units) { return {RectLayout::ref(units.x), RectLayout::ref(units.y)}; }
-
-GameObject& Box(std::string name, GameObject& parent, Vec2 position, Vec2 size)
-{
-    GameObject& obj = engine::create_object(std::move(name), &parent);
-    RectLayout::place(obj, {0.5f, 0.5f}, U(position), U(size));
-    return obj;
-}
-
-GameObject& PopupFrame(POPUP popup, GameObject* parent, Vec2 size, GameObject*& panel)
-{
-    GameObject& root = ScreenParts::PopupRoot(std::string(Popups::RootName(popup)), parent);
-    panel = &ScreenParts::Panel(root, size);
-    return root;
-}
-
-void AddClose(GameObject& root, GameObject& panel, Vec2 position)
-{
-    engine::Button& close =
-        ScreenParts::CaptionButton("BtnClose", panel, position, {200.0f, 64.0f}, ScreenParts::Localized("lblClose"));
-    root.add_component<PanelBase>()._btnExit = &close;
-}
-
-// A confirm button whose caption greys while it cannot be pressed.
-engine::Button& ConfirmButton(std::string name, GameObject& panel, Vec2 position, std::string caption)
-{
-    engine::Button& button = ScreenParts::CaptionButton(std::move(name), panel, position, {200.0f, 64.0f}, caption);
-    DisableButton& greying = button.game_object().add_component<DisableButton>();
-    greying._btn = &button;
-    greying._T1 = button.game_object().get_in_children<engine::Text>(true);
-    return button;
-}
+using ScreenParts::Box;
+using ScreenParts::PopupFrame;
 
 // A token icon with an amount beside it.
 engine::Text& Amount(std::string name, GameObject& panel, Vec2 position, const char* icon)
@@ -75,8 +40,9 @@ GameObject* BuildSlotBuy(GameObject* parent)
     PopupSlotBuy& screen = root.add_component<PopupSlotBuy>();
     screen._tDesc = &ScreenParts::Label("Desc", *panel, {0.0f, 110.0f}, {460.0f, 120.0f}, 22.0f);
     screen._tCost = &Amount("Cost", *panel, {0.0f, -10.0f}, ICON_DIAMOND);
-    screen._btnBuy = &ConfirmButton("BtnBuy", *panel, {-120.0f, -150.0f}, ScreenParts::Localized("uiBuy"));
-    AddClose(root, *panel, {120.0f, -150.0f});
+    screen._btnBuy = &ScreenParts::GreyingButton("BtnBuy", *panel, {-120.0f, -150.0f}, {200.0f, 64.0f},
+                                                 ScreenParts::Localized("uiBuy"));
+    ScreenParts::CloseButton(root, *panel, {120.0f, -150.0f});
     return &root;
 }
 
@@ -89,9 +55,9 @@ GameObject* BuildSellMinion(GameObject* parent)
     screen._tQuestion = &ScreenParts::Label("Question", *panel, {0.0f, 140.0f}, {500.0f, 50.0f}, 24.0f);
     screen._tDesc = &ScreenParts::Label("Desc", *panel, {0.0f, 60.0f}, {460.0f, 90.0f}, 19.0f);
     screen._tSellMedal = &Amount("Medals", *panel, {0.0f, -40.0f}, ICON_MEDAL);
-    screen._btnSell = &ConfirmButton("BtnSell", *panel, {-120.0f, -200.0f}, "");
+    screen._btnSell = &ScreenParts::GreyingButton("BtnSell", *panel, {-120.0f, -200.0f}, {200.0f, 64.0f}, "");
     screen._tDo = screen._btnSell->game_object().get_in_children<engine::Text>(true);
-    AddClose(root, *panel, {120.0f, -200.0f});
+    ScreenParts::CloseButton(root, *panel, {120.0f, -200.0f});
     return &root;
 }
 
@@ -104,8 +70,9 @@ GameObject* BuildWithdrawMinion(GameObject* parent)
                        ScreenParts::Localized("uiPopup_dia5"));
     screen._tCost = &Amount("Cost", *panel, {0.0f, 30.0f}, ICON_DIAMOND);
     screen._tSellMedal = &Amount("Medals", *panel, {0.0f, -50.0f}, ICON_MEDAL);
-    screen._btnSell = &ConfirmButton("BtnWithdraw", *panel, {-120.0f, -180.0f}, ScreenParts::Localized("lblConfirm"));
-    AddClose(root, *panel, {120.0f, -180.0f});
+    screen._btnSell = &ScreenParts::GreyingButton("BtnWithdraw", *panel, {-120.0f, -180.0f}, {200.0f, 64.0f},
+                                                  ScreenParts::Localized("lblConfirm"));
+    ScreenParts::CloseButton(root, *panel, {120.0f, -180.0f});
     return &root;
 }
 

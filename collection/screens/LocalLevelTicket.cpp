@@ -49,8 +49,9 @@ void LocalLevelTicket::NotifyChangeSubToken(int32_t level)
 {
     if (ZUGameController::IsNullInstance())
         return;
+    const int32_t capacity = ZULocalUser::Instance().GetSize(_localLevel);
     if (engine::Text* t = _txt.get())
-        t->set_text(CounterText(_localLevel, CountOf(_localLevel), ZULocalUser::Instance().GetSize(_localLevel), level));
+        t->set_text(CounterText(_localLevel, CountOf(_localLevel), capacity, level));
 }
 
 const engine::MethodTable* LocalLevelTicket::method_table() const

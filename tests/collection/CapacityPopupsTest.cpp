@@ -55,7 +55,8 @@ protected:
     void SetDia(int dia) { User().AssignToken(TOKEN::DIAMOND, ZUDouble(dia), false); }
     nlohmann::json LastRequest()
     {
-        return transport->Requests().empty() ? nlohmann::json() : nlohmann::json::parse(transport->Requests().back().json);
+        const auto& sent = transport->Requests();
+        return sent.empty() ? nlohmann::json() : nlohmann::json::parse(sent.back().json);
     }
 };
 
