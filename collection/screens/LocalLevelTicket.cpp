@@ -16,18 +16,6 @@ void LocalLevelTicket::awake()
         t->set_text("");
 }
 
-void LocalLevelTicket::start()
-{
-    ZULocalUser::Instance().RegistDisplayLevel(_localLevel, &game_object());
-    _isInit = true;
-}
-
-void LocalLevelTicket::on_enable()
-{
-    if (_isInit)
-        ZULocalUser::Instance().RequestResetSubToken(_localLevel, &game_object());
-}
-
 int32_t LocalLevelTicket::CountOf(SUB_TOKEN subToken)
 {
     const ZUDeckController* deck = engine::find_first<ZUDeckController>();
@@ -52,11 +40,4 @@ void LocalLevelTicket::NotifyChangeSubToken(int32_t level)
     const int32_t capacity = ZULocalUser::Instance().GetSize(_localLevel);
     if (engine::Text* t = _txt.get())
         t->set_text(CounterText(_localLevel, CountOf(_localLevel), capacity, level));
-}
-
-const engine::MethodTable* LocalLevelTicket::method_table() const
-{
-    static const engine::MethodTable table(Component::method_table(),
-                                           {{"NotifyChangeSubToken", &LocalLevelTicket::NotifyChangeSubToken}});
-    return &table;
 }

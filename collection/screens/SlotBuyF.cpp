@@ -4,7 +4,6 @@
 #include "data/SlotPrice.h"
 #include "engine/GameObject.h"
 #include "shell/PopupManager.h"
-#include "state/ZULocalUser.h"
 
 void SlotBuyF::awake()
 {
@@ -23,7 +22,6 @@ int32_t SlotBuyF::PopupType(SUB_TOKEN subToken)
 
 void SlotBuyF::start()
 {
-    ZULocalUser::Instance().RegistDisplayLevel(_subToken, &game_object());
     game_object().set_active(true);
     if (engine::Button* btn = _btn.get()) {
         const int32_t type = PopupType(_subToken);
@@ -35,24 +33,12 @@ void SlotBuyF::start()
             },
             this);
     }
-    _isInit = true;
-}
-
-void SlotBuyF::on_enable()
-{
-    if (_isInit)
-        ZULocalUser::Instance().RequestResetSubToken(_subToken, &game_object());
+    // Registered last: the first level may hide the button at once.
+    SubTokenDisplay::start();
 }
 
 void SlotBuyF::NotifyChangeSubToken(int32_t level)
 {
     // Another sub token has no last level and stays shown.
     game_object().set_active(!SlotPrice::IsLastLevel(static_cast<int32_t>(_subToken), level));
-}
-
-const engine::MethodTable* SlotBuyF::method_table() const
-{
-    static const engine::MethodTable table(Component::method_table(),
-                                           {{"NotifyChangeSubToken", &SlotBuyF::NotifyChangeSubToken}});
-    return &table;
 }

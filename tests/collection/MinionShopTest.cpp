@@ -264,6 +264,21 @@ TEST_F(MinionShop, ARefusedTicketUseTakesTheServerStateWithoutARedraw)
     EXPECT_EQ(ShownMessage(POPUP::COMMON_STRICT), static_cast<int>(PopupCommon::DESC::SERVER_SYNC));
 }
 
+TEST_F(MinionShop, AShortPaymentForARedrawChangesNothing)
+{
+    User().SetIsSynchServer();
+    User().AssignToken(TOKEN::DIAMOND, ZUDouble(100), false);
+    const int32_t kind = Ranked(0);
+    Offer({{kind, TYPE_SHOP_ITEM::NORMAL}});
+    InitDeck();
+    transport->QueueReply(
+        R"({"method":"use_ticket_shop","result":777,"server_dia":10,"t_shop_m":0,"rtime_shop_m":3600})");
+    deck->RequestRefreshToken(100);
+    Settle();
+    EXPECT_EQ(deck->GetShopList(), (std::vector<ZUShopItem>{{kind, TYPE_SHOP_ITEM::NORMAL}}));
+    EXPECT_EQ(User().GetToken(TOKEN::DIAMOND).GetInt1000ForSecure(), 10);
+}
+
 TEST_F(MinionShop, AnAcceptedTicketUseRedrawsAndAHeldTicketHasNoRecharge)
 {
     User().SetIsSynchServer();
