@@ -49,9 +49,9 @@ engine::Image& Picture(GameObject& obj, const std::string& sprite, bool takesHit
 }
 
 // A remaining time that follows the dungeon timer `id`'s broadcast.
-void TimeText(GameObject& parent, Vec2 position, Vec2 size, int32_t id)
+void TimeText(GameObject& parent, Vec2 position, Vec2 size, int32_t id, float font = 16.0f)
 {
-    engine::Text& text = Label("Time", parent, position, size, 16.0f);
+    engine::Text& text = Label("Time", parent, position, size, font);
     auto& time = text.game_object().add_component<RemainTimeReciever>();
     time._category = VALUE_CHANGE_CATEGORY::DUNGOEN;
     time._subKey = id;
@@ -69,9 +69,7 @@ MenuDungeon& BuildMenu(GameObject& view)
     GameObject& ticketIcon = Box("Icon", tickets, {0.5f, 0.5f}, {-80.0f, 0.0f}, {36.0f, 36.0f});
     Picture(ticketIcon, "icon/token_5");
     engine::Text& count = Label("Num", tickets, {10.0f, 0.0f}, {140.0f, 36.0f}, 22.0f);
-    auto& ticketText = tickets.add_component<TokenTicket>();
-    ticketText._token = TOKEN::DUNGEON_TICKET;
-    ticketText._txt = &count;
+    count.game_object().add_component<TokenTicket>()._token = TOKEN::DUNGEON_TICKET;
     TimeText(view, {200.0f, 108.0f}, {240.0f, 26.0f}, ZUDungeonController::INDEX_TICKET_TIME);
 
     for (int n = 0; n < MenuDungeon::NUM_DUNGEONS; ++n) {
@@ -81,7 +79,7 @@ MenuDungeon& BuildMenu(GameObject& view)
         menu._imgDungeon[static_cast<size_t>(n)] = &slot;
         menu._btnDungeon[static_cast<size_t>(n)] = &slot.add_component<engine::Button>();
         Label("Name", slot, {0.0f, -52.0f}, {112.0f, 30.0f}, 18.0f, MaterialName(n));
-        TimeText(slot, {0.0f, -88.0f}, {140.0f, 24.0f}, ZUDungeonController::GetDungeonIndex(n));
+        TimeText(slot, {0.0f, -88.0f}, {120.0f, 24.0f}, ZUDungeonController::GetDungeonIndex(n), 13.0f);
     }
 
     engine::Button& search =
@@ -141,19 +139,19 @@ ZUDungeonIngame& BuildBattlePanel(GameObject& battleView)
     root.rect().stretch();
     ZUDungeonIngame& panel = root.add_component<ZUDungeonIngame>();
 
-    GameObject& card = Box("BossCard", root, {0.0f, 1.0f}, {150.0f, -60.0f}, {290.0f, 110.0f});
+    GameObject& card = Box("BossCard", root, {0.0f, 1.0f}, {160.0f, -74.0f}, {310.0f, 136.0f});
     Picture(card, "ui/dungeon_boss_card");
-    GameObject& icon = Box("IconBoss", card, {0.5f, 0.5f}, {-105.0f, 10.0f}, {70.0f, 70.0f});
+    GameObject& icon = Box("IconBoss", card, {0.5f, 0.5f}, {-112.0f, 14.0f}, {72.0f, 72.0f});
     panel._iconBoss = &Picture(icon, "");
-    panel._tReinforce = &Label("Reinforce", card, {-105.0f, -42.0f}, {80.0f, 24.0f}, 16.0f);
-    panel._txtBoss = &Label("Name", card, {40.0f, 38.0f}, {200.0f, 28.0f}, 18.0f);
-    GameObject& atkIcon = Box("IconAtk", card, {0.5f, 0.5f}, {-48.0f, 10.0f}, {24.0f, 24.0f});
+    panel._tReinforce = &Label("Reinforce", card, {-112.0f, -40.0f}, {80.0f, 24.0f}, 16.0f);
+    panel._txtBoss = &Label("Name", card, {40.0f, 50.0f}, {220.0f, 28.0f}, 18.0f);
+    GameObject& atkIcon = Box("IconAtk", card, {0.5f, 0.5f}, {-54.0f, 22.0f}, {24.0f, 24.0f});
     panel._iconAtk = &Picture(atkIcon, "");
-    panel._txtAtk = &Label("Atk", card, {0.0f, 10.0f}, {80.0f, 24.0f}, 16.0f);
-    panel._txtHp = &Label("Hp", card, {90.0f, 10.0f}, {90.0f, 24.0f}, 16.0f);
-    panel._txtDefPhysic = &Label("DefPhysic", card, {0.0f, -16.0f}, {80.0f, 24.0f}, 16.0f);
-    panel._txtDefMagic = &Label("DefMagic", card, {90.0f, -16.0f}, {90.0f, 24.0f}, 16.0f);
-    panel._txtBossDesc = &Label("Desc", card, {40.0f, -42.0f}, {200.0f, 24.0f}, 12.0f);
+    panel._txtAtk = &Label("Atk", card, {0.0f, 22.0f}, {76.0f, 24.0f}, 16.0f);
+    panel._txtHp = &Label("Hp", card, {96.0f, 22.0f}, {96.0f, 24.0f}, 16.0f);
+    panel._txtDefPhysic = &Label("DefPhysic", card, {0.0f, -2.0f}, {76.0f, 24.0f}, 16.0f);
+    panel._txtDefMagic = &Label("DefMagic", card, {96.0f, -2.0f}, {96.0f, 24.0f}, 16.0f);
+    panel._txtBossDesc = &Label("Desc", card, {44.0f, -42.0f}, {210.0f, 44.0f}, 12.0f);
 
     for (int i = 0; i < ZUDungeonIngame::NUM_SLOTS; ++i) {
         GameObject& slot = Box("Enemy" + std::to_string(i), root, {0.0f, 0.0f},
@@ -165,7 +163,7 @@ ZUDungeonIngame& BuildBattlePanel(GameObject& battleView)
         count.game_object().add_component<DungeonEnemyNumReciever>()._txtNum = &count;
         panel._txtNumDungeonMinions[static_cast<size_t>(i)] = &count;
     }
-    TimeText(root, {0.0f, 150.0f}, {240.0f, 30.0f}, ZUDungeonController::INDEX_ING_TIME);
+    TimeText(root, {110.0f, 150.0f}, {180.0f, 30.0f}, ZUDungeonController::INDEX_ING_TIME);
     GameObject& exit = Box("BtnExit", root, {1.0f, 1.0f}, {-50.0f, -40.0f}, {80.0f, 56.0f});
     Picture(exit, "ui/btn_exit", true);
     Label("Text", exit, {0.0f, 0.0f}, {80.0f, 56.0f}, 18.0f, Localized("lblClose"));
