@@ -17,6 +17,7 @@
 #include "shell/PopupManager.h"
 #include "shell/main/IRelicLink.h"
 #include "state/SAVELOAD_100.h"
+#include "state/UpgradeEvents.h"
 #include "state/ZULocalUser.h"
 
 namespace {
@@ -50,19 +51,8 @@ void ZUQuestController::Init()
         timers = &game_object().add_component<ZUUpgradeController>();
     _upgradeC = timers;
     timers->Init(POLL_INTERVAL);
-    const engine::Ref<ZUQuestController> self(this);
-    timers->OnRefreshedUpgrade().add(
-        [self](int32_t id) {
-            if (ZUQuestController* q = self.get())
-                q->UpdateQuest(id);
-        },
-        engine::Ref<engine::Object>(self));
-    timers->OnCompletedUpgrade().add(
-        [self](int32_t id) {
-            if (ZUQuestController* q = self.get())
-                q->CompleteQuest(id);
-        },
-        engine::Ref<engine::Object>(self));
+    BindUpgradeEvent(timers->OnRefreshedUpgrade(), *this, &ZUQuestController::UpdateQuest);
+    BindUpgradeEvent(timers->OnCompletedUpgrade(), *this, &ZUQuestController::CompleteQuest);
     _questDataList.clear();
     _notifier = ZUNotifier();
     Reset();

@@ -26,6 +26,7 @@
 #include "shell/ZUValueChangeDetector.h"
 #include "shell/screens/PopupCommon.h"
 #include "state/SAVELOAD_100.h"
+#include "state/UpgradeEvents.h"
 #include "state/ZULocalUser.h"
 
 namespace {
@@ -70,26 +71,9 @@ void ZUDungeonController::Init()
         timers = &game_object().add_component<ZUUpgradeController>();
     _upgradeC = timers;
     timers->Init(POLL_INTERVAL);
-    const engine::Ref<ZUDungeonController> self(this);
-    const engine::Ref<engine::Object> owner(self);
-    timers->OnStartedUpgrade().add(
-        [self](int32_t id) {
-            if (ZUDungeonController* d = self.get())
-                d->StartMethod(id);
-        },
-        owner);
-    timers->OnRefreshedUpgrade().add(
-        [self](int32_t id) {
-            if (ZUDungeonController* d = self.get())
-                d->UpdateMethod(id);
-        },
-        owner);
-    timers->OnCompletedUpgrade().add(
-        [self](int32_t id) {
-            if (ZUDungeonController* d = self.get())
-                d->CompleteMethod(id);
-        },
-        owner);
+    BindUpgradeEvent(timers->OnStartedUpgrade(), *this, &ZUDungeonController::StartMethod);
+    BindUpgradeEvent(timers->OnRefreshedUpgrade(), *this, &ZUDungeonController::UpdateMethod);
+    BindUpgradeEvent(timers->OnCompletedUpgrade(), *this, &ZUDungeonController::CompleteMethod);
     _dungeonList.clear();
     _enemyNumberChecker.clear();
     _enemyNumberNotifier.clear();

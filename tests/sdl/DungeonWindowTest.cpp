@@ -8,46 +8,32 @@
 #include <memory>
 #include <string>
 
-#include "XvfbDisplay.h"
+#include "GameWindowFixture.h"
 #include "battle/ZUBattleSettings.h"
 #include "battle/ZUGameController.h"
 #include "collection/ZUDeckController.h"
 #include "data/ZUDataManager.h"
 #include "engine/Objects.h"
-#include "engine/sdl/PngWriter.h"
-#include "engine/sdl/Presenter.h"
 #include "engine/ui/RectLayout.h"
 #include "modes/ZUDungeonController.h"
-#include "scenarios/StartupFixture.h"
 #include "shell/POPUP.h"
 #include "shell/PopupManager.h"
 #include "shell/main/TabStart.h"
 
 namespace {
 
-using engine::sdl::Presenter;
-
 constexpr const char* MENU = "IdleGameUI/MainScreen/Panels/Dungeon/Main";
 constexpr const char* SUB = "IdleGameUI/MainScreen/Panels/Dungeon/Sub";
 constexpr const char* PANEL = "IdleGameUI/MainScreen/BattleView/DungeonIngame";
 
-class DungeonWindowTest : public scenarios::StartupFixture {
+class DungeonWindowTest : public sdltest::GameWindowFixture {
 protected:
+    void BeforeIntro() override { H().app().service<ZUBattleSettings>().seed = 11; }
     void SetUp() override
     {
-        if (!display.available())
-            GTEST_SKIP() << "no display and no Xvfb";
-        window = std::make_unique<Presenter>();
-        engine::sdl::WindowOptions options;
-        options.width = 540;
-        options.height = 960;
-        ASSERT_TRUE(window->open(options)) << window->error();
-        baseConfig.screen_width = window->width();
-        baseConfig.screen_height = window->height();
-        Launch();
-        H().app().service<ZUBattleSettings>().seed = 11;
-        WalkThroughIntro();
-        ASSERT_TRUE(RunUntilMainScene()) << H().dump_tree();
+        GameWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         Frames(30);
         ASSERT_TRUE(ZUGameController::IsInited());
         // The dungeon tab opens with the stage-50 tutorial, which this run skips.
@@ -61,13 +47,7 @@ protected:
             if (m._isOnDeck)
                 deck->InforceMinionDeck(m._id, 300);
     }
-    void TearDown() override
-    {
-        StartupFixture::TearDown();
-        window.reset();
-    }
 
-    void Frames(long n) { ASSERT_EQ(window->run(H().app(), {n, true, {}}), 0); }
     bool FramesUntil(const std::function<bool()>& done, int maxFrames)
     {
         for (int i = 0; i < maxFrames; ++i) {
@@ -77,11 +57,6 @@ protected:
                 return false;
         }
         return done();
-    }
-    void Shot(const std::string& name)
-    {
-        if (const char* dir = std::getenv("ZU_TEST_SHOTS"))
-            engine::sdl::PngWriter::write(std::string(dir) + "/" + name + ".png", window->snapshot());
     }
     // A mouse click on the middle of a control, as the player would.
     void Click(const std::string& path)
@@ -95,9 +70,6 @@ protected:
         Frames(2);
     }
     static std::string Popup(POPUP popup) { return "IdleGameUI/Popups/" + std::string(Popups::RootName(popup)); }
-
-    sdltest::XvfbDisplay display;
-    std::unique_ptr<Presenter> window;
 };
 
 TEST_F(DungeonWindowTest, TheTabABattleAgainstTheBossAndTheWin)
