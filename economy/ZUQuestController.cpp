@@ -46,11 +46,8 @@ void ZUQuestController::Init()
 {
     if (_isInited)
         return;
-    ZUUpgradeController* timers = game_object().get<ZUUpgradeController>();
-    if (!timers)
-        timers = &game_object().add_component<ZUUpgradeController>();
+    ZUUpgradeController* timers = &ZUUpgradeController::StartOn(game_object(), POLL_INTERVAL);
     _upgradeC = timers;
-    timers->Init(POLL_INTERVAL);
     BindUpgradeEvent(timers->OnRefreshedUpgrade(), *this, &ZUQuestController::UpdateQuest);
     BindUpgradeEvent(timers->OnCompletedUpgrade(), *this, &ZUQuestController::CompleteQuest);
     _questDataList.clear();

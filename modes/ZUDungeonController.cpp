@@ -66,11 +66,8 @@ void ZUDungeonController::Init()
 {
     if (_isInited)
         return;
-    ZUUpgradeController* timers = game_object().get<ZUUpgradeController>();
-    if (!timers)
-        timers = &game_object().add_component<ZUUpgradeController>();
+    ZUUpgradeController* timers = &ZUUpgradeController::StartOn(game_object(), POLL_INTERVAL);
     _upgradeC = timers;
-    timers->Init(POLL_INTERVAL);
     BindUpgradeEvent(timers->OnStartedUpgrade(), *this, &ZUDungeonController::StartMethod);
     BindUpgradeEvent(timers->OnRefreshedUpgrade(), *this, &ZUDungeonController::UpdateMethod);
     BindUpgradeEvent(timers->OnCompletedUpgrade(), *this, &ZUDungeonController::CompleteMethod);

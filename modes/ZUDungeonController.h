@@ -68,6 +68,9 @@ public:
 
     // The scene's controller, or null.
     static ZUDungeonController* Find();
+    // The scene's battle controller once it has started; null in a scene
+    // without one (a screen test), where none is started.
+    static ZUGameController* Battle();
 
     // ---- The battle's and the tab bar's link -----------------------------------
     // Once: the timer table, the records and the start-up from the save.
@@ -166,8 +169,6 @@ private:
     void RefreshMenuFlags();
     void ShowSubMenu(int num, int difficulty, int progress, int currDifficulty);
     engine::Task ShowDungeonResult(int num, int subNum, int difficulty, bool isSuccess, bool isPioneer);
-    // The scene's battle controller, once it exists; null in a scene without one.
-    static ZUGameController* Battle();
 
     bool _isInited = false;
     engine::Ref<ZUUpgradeController> _upgradeC;

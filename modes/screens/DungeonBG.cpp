@@ -20,7 +20,9 @@ void DungeonBG::Reset(int dungeonNum, int /*difficulty*/, int /*progress*/, int 
     for (int i = 0; i < NUM_STAGES; ++i) {
         const int stageIndex = currDifficulty * NUM_STAGES + i;
         if (engine::Image* img = _imgDungeons[static_cast<size_t>(i)].get())
-            img->set_sprite(stageIndex > p ? disFlag : flags[static_cast<size_t>(currDifficulty)]);
+            img->set_sprite(stageIndex > p || currDifficulty < 0 || currDifficulty >= Defs::MAX_DIFFICULTY_DUNGEON
+                                ? disFlag
+                                : flags[static_cast<size_t>(currDifficulty)]);
         engine::Button* btn = _btnDungeons[static_cast<size_t>(i)].get();
         if (!btn)
             continue;

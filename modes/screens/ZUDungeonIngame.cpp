@@ -40,7 +40,7 @@ void ZUDungeonIngame::ClickExit()
                  if (PopupManager* m = PopupManager::Instance())
                      m->CloseLastPopup();
                  // Only a battle still being fought can be given up.
-                 if (ZUGameController* gc = ZUGameController::IsNullInstance() ? nullptr : ZUGameController::Instance();
+                 if (ZUGameController* gc = ZUDungeonController::Battle();
                      gc && gc->IsFighting() && gc->GetTypeIngame() == ZUGameController::TYPE_INGAME::DUNGEON)
                      gc->Defeat_Battle();
              });
@@ -51,7 +51,7 @@ void ZUDungeonIngame::Reset(int num, int subNum, int difficulty)
     ZUDataManager& data = ZUDataManager::Instance();
     const int stageIndex = subNum + Defs::MAX_SUB_DUNGEON * difficulty;
     const ZU_DB::DungeonParam* row = data.GetDungeonParam(num, stageIndex);
-    const ZUGameController* gc = ZUGameController::IsNullInstance() ? nullptr : ZUGameController::Instance();
+    const ZUGameController* gc = ZUDungeonController::Battle();
     const ZUBaseActor* boss = gc ? gc->GetEnemyHero() : nullptr;
     // The boss on the field, else the one the row names.
     const int kind = boss ? boss->GetIndex() : row ? row->BossIndex() : 0;

@@ -18,7 +18,7 @@ void ZULoading::Reset(int num, int subNum, int difficulty)
 engine::Task ZULoading::DelayLoading()
 {
     co_await engine::wait_seconds(_timeLoading);
-    if (ZUGameController* gc = ZUGameController::IsNullInstance() ? nullptr : ZUGameController::Instance())
+    if (ZUGameController* gc = ZUDungeonController::Battle())
         gc->PrepareForDungeon(_num, _subNum, _difficulty);
     if (ZUDungeonController* dungeons = ZUDungeonController::Find())
         dungeons->StartDungeon();

@@ -172,6 +172,22 @@ TEST_F(DungeonControllerTest, AWinWithoutTheShopBonusShowsTheRewardAlone)
     EXPECT_EQ(dungeons().GetDungeonProgress(0), 1);
 }
 
+TEST_F(DungeonControllerTest, TheWinPopupKeepsItsTextForAnArgumentThatIsNoReward)
+{
+    Start(OpenZero());
+    dungeons().DoneDungeon(0, 0, 0, true);
+    Run(1.3);
+    const std::string reward = PopupPath(POPUP::WIN_DUNGEON) + "/Panel/Reward";
+    const std::string shown = h->text(reward);
+    ASSERT_FALSE(shown.empty());
+    pm().Show(POPUP::WIN_DUNGEON, 9, engine::Value(int32_t{5}));
+    EXPECT_EQ(h->text(reward), shown);
+    engine::Value half;
+    half.set("reward", engine::Value::opaque(ZUDouble(7)));
+    pm().Show(POPUP::WIN_DUNGEON, 9, half);
+    EXPECT_EQ(h->text(reward), shown) << "a bonus is part of the argument";
+}
+
 TEST_F(DungeonControllerTest, ALossSpendsNoTicketPaysNothingAndShowsTheDefeat)
 {
     Start(OpenZero(0, 3));
