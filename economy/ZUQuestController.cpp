@@ -17,6 +17,7 @@
 #include "shell/PopupManager.h"
 #include "shell/main/IRelicLink.h"
 #include "state/SAVELOAD_100.h"
+#include "state/UpgradeEvents.h"
 #include "state/ZULocalUser.h"
 
 namespace {
@@ -45,24 +46,10 @@ void ZUQuestController::Init()
 {
     if (_isInited)
         return;
-    ZUUpgradeController* timers = game_object().get<ZUUpgradeController>();
-    if (!timers)
-        timers = &game_object().add_component<ZUUpgradeController>();
+    ZUUpgradeController* timers = &ZUUpgradeController::StartOn(game_object(), POLL_INTERVAL);
     _upgradeC = timers;
-    timers->Init(POLL_INTERVAL);
-    const engine::Ref<ZUQuestController> self(this);
-    timers->OnRefreshedUpgrade().add(
-        [self](int32_t id) {
-            if (ZUQuestController* q = self.get())
-                q->UpdateQuest(id);
-        },
-        engine::Ref<engine::Object>(self));
-    timers->OnCompletedUpgrade().add(
-        [self](int32_t id) {
-            if (ZUQuestController* q = self.get())
-                q->CompleteQuest(id);
-        },
-        engine::Ref<engine::Object>(self));
+    BindUpgradeEvent(timers->OnRefreshedUpgrade(), *this, &ZUQuestController::UpdateQuest);
+    BindUpgradeEvent(timers->OnCompletedUpgrade(), *this, &ZUQuestController::CompleteQuest);
     _questDataList.clear();
     _notifier = ZUNotifier();
     Reset();

@@ -1,5 +1,20 @@
 #include "modes/RegisterModes.h"
 
+#include "engine/Objects.h"
+#include "modes/ZUDungeonController.h"
+#include "modes/ZUDungeonReplies.h"
+#include "modes/screens/DungeonScreens.h"
 #include "shell/GameRegistry.h"
+#include "state/ZUUpgradeController.h"
 
-void RegisterModes(GameRegistry& registry) { (void)registry; }
+void RegisterModes(GameRegistry& registry)
+{
+    DungeonScreens::Register(registry.Resources());
+    ZUDungeonReplies::Register(registry.Replies());
+    // The dungeons and their own timer table, below the battle controller.
+    registry.Controllers().Add([](engine::GameObject& gameController) {
+        engine::GameObject& dungeons = engine::create_object("ZUDungeonController", &gameController);
+        dungeons.add_component<ZUUpgradeController>();
+        dungeons.add_component<ZUDungeonController>();
+    });
+}

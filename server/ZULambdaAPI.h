@@ -138,6 +138,11 @@ public:
     // "auto_quest": the automation of the next gold quest for its dia price
     // (ZULambdaAPI_Economy.cpp); the quests handle the reply.
     bool CallAutoQuest(int diaCost);
+    // "search_dungeon_dia" and "full_dungeon_ticket": a paid dungeon search
+    // and a full set of dungeon tickets (ZULambdaAPI_Dungeon.cpp); the
+    // dungeons handle the replies.
+    bool CallSearchDungeonDia(int diaCost);
+    bool CallFullDungeonTicket(int diaCost);
 
     // ---- Magic purchases (ZULambdaAPI_Magic.cpp) ------------------------------------
     // Dia requests of the magic controller; each reply is applied only when

@@ -5,6 +5,7 @@
 // handlers listen to the three events, each taking the id.
 #include <cstdint>
 
+#include "engine/GameObject.h"
 #include "state/ZUUpgradeTable.h"
 
 class ZUUpgradeController : public ZUUpgradeTable<int32_t> {
@@ -13,4 +14,8 @@ public:
 
     ZUUpgradeController();
     ~ZUUpgradeController() override;
+
+    // The table on an owner's object (added when the scene gave it none),
+    // emptied and polling every `interval` seconds.
+    static ZUUpgradeController& StartOn(engine::GameObject& owner, float interval);
 };

@@ -4,6 +4,7 @@
 #include "backend/methods/AutoQuestMethod.h"
 #include "backend/methods/BuyRelicSlotMethod.h"
 #include "backend/methods/FixedPriceSpends.h"
+#include "backend/methods/FullDungeonTicketMethod.h"
 #include "backend/methods/OpenMagicMethod.h"
 #include "backend/methods/PreSaveMethod.h"
 
@@ -17,6 +18,8 @@ void DiaMethods::Register(MethodRegistry& registry)
     registry.Add(fn, "auto_quest", {"auto_quest", MethodAccess::ACCOUNT_ON_DEVICE, AutoQuestMethod::Handle});
     registry.Add(fn, "open_magic", {"open_magic", MethodAccess::ACCOUNT_ON_DEVICE, OpenMagicMethod::Handle});
     registry.Add(fn, "pre_save", {"pre_save", MethodAccess::ACCOUNT_ON_DEVICE, PreSaveMethod::Handle});
+    registry.Add(fn, "full_dungeon_ticket",
+                 {"full_dungeon_ticket", MethodAccess::ACCOUNT_ON_DEVICE, FullDungeonTicketMethod::Handle});
 }
 
 } // namespace backend

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "XvfbDisplay.h"
+#include "GameWindowFixture.h"
 #include "battle/DraggableCamera.h"
 #include "engine/Objects.h"
 #include "engine/sdl/PngWriter.h"
@@ -22,39 +22,22 @@ namespace {
 
 using engine::sdl::Presenter;
 
-class BattleCameraWindowTest : public scenarios::StartupFixture {
+class BattleCameraWindowTest : public sdltest::GameWindowFixture {
 protected:
     void SetUp() override
     {
-        if (!display.available())
-            GTEST_SKIP() << "no display and no Xvfb";
-        window = std::make_unique<Presenter>();
-        engine::sdl::WindowOptions options;
-        options.width = 540;
-        options.height = 960;
-        ASSERT_TRUE(window->open(options)) << window->error();
-        baseConfig.screen_width = window->width();
-        baseConfig.screen_height = window->height();
-        Launch();
+        GameWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Frames(240); // the camera settles on the own portal
+    }
+    void BeforeIntro() override
+    {
         H().app().service<GameControllers>().Add([](engine::GameObject& gc) {
             engine::create_object("BoxController", &gc).add_component<LinkRecorderComponent<BoxLinkRecorder>>();
         });
-        WalkThroughIntro();
-        ASSERT_TRUE(RunUntilMainScene()) << H().dump_tree();
-        Frames(240); // the camera settles on the own portal
-    }
-    void TearDown() override
-    {
-        StartupFixture::TearDown();
-        window.reset();
     }
 
-    void Frames(long n) { ASSERT_EQ(window->run(H().app(), {n, true, {}}), 0); }
-    void Shot(const std::string& name)
-    {
-        if (const char* dir = std::getenv("ZU_TEST_SHOTS"))
-            engine::sdl::PngWriter::write(std::string(dir) + "/" + name + ".png", window->snapshot());
-    }
     // Pixels that differ between two frames inside an engine rectangle.
     static int Changed(const engine::sdl::Snapshot& a, const engine::sdl::Snapshot& b, engine::Rect r)
     {
@@ -64,9 +47,6 @@ protected:
                 n += a.at(x, a.height - 1 - y) == b.at(x, b.height - 1 - y) ? 0 : 1;
         return n;
     }
-
-    sdltest::XvfbDisplay display;
-    std::unique_ptr<Presenter> window;
 };
 
 TEST_F(BattleCameraWindowTest, MouseDragMovesTheViewAndAClickTapsTheBoxes)
