@@ -9,6 +9,7 @@
 // Parsing and reply writing happen outside the lock.
 #include "backend/MethodRegistry.h"
 #include "backend/TransferCodes.h"
+#include "backend/pvp/PvpCatalogue.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,9 @@ struct BackendOptions {
     std::string databasePath = ":memory:";
     // The server's clock in Unix UTC seconds; the system clock when empty.
     std::function<int64_t()> now;
+    // What the league service knows of the game; PvpCatalogue::Default()
+    // when empty.
+    std::shared_ptr<const PvpCatalogue> pvpCatalogue = nullptr;
 };
 
 struct BackendReply {
