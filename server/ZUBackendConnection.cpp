@@ -6,7 +6,9 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/Backend.h"
+#include "data/ZUDataManager.h"
 #include "engine/App.h"
+#include "modes/PvpGameCatalogue.h"
 #include "platform/HttpTransport.h"
 #include "platform/InProcessTransport.h"
 
@@ -44,6 +46,9 @@ std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeBareTransport
         std::filesystem::create_directories(options.dataFolder, ec);
         backendOptions.databasePath = (options.dataFolder / DATABASE_FILE).string();
     }
+    // The league's opponents and deck checks follow the game's own data.
+    if (const ZUDataManager& data = ZUDataManager::Instance(); data.IsLoaded())
+        backendOptions.pvpCatalogue = std::make_shared<const backend::PvpCatalogue>(PvpGameCatalogue::From(data));
     try {
         return InProcess(std::make_shared<backend::Backend>(backendOptions));
     } catch (const std::exception& e) {

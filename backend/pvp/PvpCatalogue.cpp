@@ -1,49 +1,48 @@
 #include "backend/pvp/PvpCatalogue.h"
 
+#include <algorithm>
 #include <string>
 
 namespace backend {
 
 namespace {
-// First-rank minions of each species and a few plain relics: what a new
-// player meets. Stronger bots field the same kinds at higher reinforcement.
-constexpr int64_t BOT_MINIONS[] = {0, 1, 2, 3, 5, 7, 14, 15};
-constexpr int64_t BOT_RELICS[] = {0, 1, 2, 3};
-constexpr int64_t BOT_MAGICS[] = {1, 2, 3};
 constexpr int BOT_COUNT = 18;
+constexpr int64_t MAX_BOT_MAGIC_LEVEL = 9;
 
-std::string Deck(const int64_t* kinds, size_t count, int64_t level, size_t take)
+std::string Deck(const std::vector<int64_t>& kinds, size_t take, int64_t level)
 {
     std::string out = "[";
-    for (size_t i = 0; i < count && i < take; ++i) {
-        if (i > 0)
-            out += ",";
-        out += std::to_string(kinds[i]) + ":" + std::to_string(level);
-    }
+    for (size_t i = 0; i < kinds.size() && i < take; ++i)
+        out += (i ? "," : "") + std::to_string(kinds[i]) + ":" + std::to_string(level);
     return out + "]";
-}
-
-PvpCatalogue MakeDefault()
-{
-    PvpCatalogue c;
-    for (int i = 0; i < BOT_COUNT; ++i) {
-        PvpBot bot;
-        bot.name = "Keeper " + std::to_string(i + 1);
-        // One bot per ground, from the bottom of ground 1 to the top.
-        bot.rating = 750 + 100 * i;
-        const int64_t level = 1 + 10 * i;
-        bot.minions = Deck(BOT_MINIONS, std::size(BOT_MINIONS), level, 4 + i / 3);
-        bot.relics = Deck(BOT_RELICS, std::size(BOT_RELICS), 1 + i, 1 + i / 6);
-        bot.magics = Deck(BOT_MAGICS, std::size(BOT_MAGICS), i / 2 < 9 ? i / 2 : 9, i / 6);
-        c.bots.push_back(std::move(bot));
-    }
-    return c;
 }
 } // namespace
 
+std::vector<PvpBot> PvpCatalogue::Ladder(const std::vector<int64_t>& minions, const std::vector<int64_t>& relics,
+                                         const std::vector<int64_t>& magics)
+{
+    std::vector<PvpBot> bots;
+    for (int i = 0; i < BOT_COUNT; ++i) {
+        PvpBot bot;
+        bot.name = "Keeper " + std::to_string(i + 1);
+        bot.rating = 750 + 100 * i;
+        bot.minions = Deck(minions, static_cast<size_t>(4 + i / 3), 1 + 10 * i);
+        bot.relics = Deck(relics, static_cast<size_t>(1 + i / 6), 1 + i);
+        bot.magics = Deck(magics, static_cast<size_t>(i / 6), std::min<int64_t>(i / 2, MAX_BOT_MAGIC_LEVEL));
+        bots.push_back(std::move(bot));
+    }
+    return bots;
+}
+
 const PvpCatalogue& PvpCatalogue::Default()
 {
-    static const PvpCatalogue catalogue = MakeDefault();
+    // First-rank minions of each species and a few plain relics of the
+    // game's data: what a new player meets.
+    static const PvpCatalogue catalogue = [] {
+        PvpCatalogue c;
+        c.bots = Ladder({0, 1, 2, 3, 5, 7, 14, 15}, {0, 1, 2, 3}, {1, 2, 3});
+        return c;
+    }();
     return catalogue;
 }
 

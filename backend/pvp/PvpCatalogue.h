@@ -44,6 +44,10 @@ struct PvpCatalogue {
 
     // The game's values with a ladder of bots across the grounds.
     static const PvpCatalogue& Default();
+    // One bot per ground, from the bottom of ground 1 up: each fields more of
+    // the given kinds (in their order) at a higher reinforcement.
+    static std::vector<PvpBot> Ladder(const std::vector<int64_t>& minions, const std::vector<int64_t>& relics,
+                                      const std::vector<int64_t>& magics);
 };
 
 } // namespace backend
