@@ -5,22 +5,15 @@
 
 #include <spdlog/spdlog.h>
 
-namespace {
+#include "engine/Text.h"
 
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
+namespace {
 
 // A decimal int with an optional sign, as the number reader of the upload's
 // side accepts it; nothing on anything else or past the 32-bit range.
 std::optional<int> ParseInt(std::string_view s)
 {
-    s = Trim(s);
+    s = engine::text::trim_blanks(s);
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
     if (s.empty())
