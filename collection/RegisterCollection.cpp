@@ -1,7 +1,11 @@
 #include "collection/RegisterCollection.h"
 
 #include "collection/ZUDeckController.h"
+#include "collection/ZUCollectionReplies.h"
 #include "collection/ZUDeckReplies.h"
+#include "collection/ZURelicController.h"
+#include "collection/ZURelicReplies.h"
+#include "collection/screens/CollectionScreens.h"
 #include "engine/Objects.h"
 #include "shell/GameRegistry.h"
 
@@ -9,6 +13,10 @@ void RegisterCollection(GameRegistry& registry)
 {
     registry.Controllers().Add([](engine::GameObject& gameController) {
         engine::create_object("DeckController", &gameController).add_component<ZUDeckController>();
+        engine::create_object("RelicController", &gameController).add_component<ZURelicController>();
     });
     ZUDeckReplies::Register(registry.Replies());
+    ZURelicReplies::Register(registry.Replies());
+    ZUCollectionReplies::Register(registry.Replies());
+    CollectionScreens::Register(registry.Resources());
 }

@@ -8,6 +8,7 @@
 #include "backend/Backend.h"
 #include "data/ZUDataManager.h"
 #include "engine/App.h"
+#include "engine/DataResources.h"
 #include "modes/PvpGameCatalogue.h"
 #include "platform/HttpTransport.h"
 #include "platform/InProcessTransport.h"
@@ -46,6 +47,9 @@ std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeBareTransport
         std::filesystem::create_directories(options.dataFolder, ec);
         backendOptions.databasePath = (options.dataFolder / DATABASE_FILE).string();
     }
+    // The backend prices from the data file this game reads.
+    if (auto data = engine::resolve_data_path("db/zudb"); data && !engine::content_dir().empty())
+        backendOptions.dataFilePath = data->string();
     // The league's opponents and deck checks follow the game's own data.
     if (const ZUDataManager& data = ZUDataManager::Instance(); data.IsLoaded())
         backendOptions.pvpCatalogue = std::make_shared<const backend::PvpCatalogue>(PvpGameCatalogue::From(data));

@@ -33,7 +33,9 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite"))
     {
         RemoveFiles();
-        backend = std::make_unique<Backend>(BackendOptions{path.string(), [this] { return now; }, catalogue});
+        BackendOptions options{path.string(), [this] { return now; }};
+        options.pvpCatalogue = std::move(catalogue);
+        backend = std::make_unique<Backend>(std::move(options));
         leagues = std::make_unique<PvpAdmin>(path.string(), [this] { return now; });
     }
     ~PvpFixture() override
