@@ -9,6 +9,9 @@
 //   zubackend admin ... offerwall UID AMOUNT (the account's offer-wall balance)
 //   zubackend admin ... mail UID|all TOKEN VALUE [TOKEN VALUE] [title=T] [text=T] [type=N] [lver=N] [days=N]
 //   zubackend admin ... coupon CODE TOKEN VALUE [days=N] [single]
+//   zubackend admin ... league open [weeks=N] | close | standings [LEAGUE_NUM]
+//     (close pays the league's rewards by mail; standings without a number
+//     lists the open league, with one a closed league's top 100.)
 //     (TOKEN: the currency number, 2 diamonds; a coupon may also give 100, a
 //     random minion. type: 0 plain, 1 weekly league, 2 event, 3 league reward.
 //     single: the first account to use the coupon uses it up.)
@@ -22,6 +25,7 @@
 #include "backend/BackendHttpServer.h"
 #include "backend/GiftAdmin.h"
 #include "backend/SecureRandom.h"
+#include "backend/pvp/PvpAdmin.h"
 #include "engine/FileUtil.h"
 
 #include <charconv>
@@ -106,6 +110,7 @@ constexpr const char* kUsage =
     "       zubackend admin ... offerwall UID AMOUNT\n"
     "       zubackend admin ... mail UID|all TOKEN VALUE [TOKEN VALUE] [title=T] [text=T] [type=N] [lver=N] [days=N]\n"
     "       zubackend admin ... coupon CODE TOKEN VALUE [days=N] [single]\n"
+    "       zubackend admin ... league open [weeks=N] | close | standings [LEAGUE_NUM]\n"
     "  --data-dir DIR  the database and token file (default: the current folder;\n"
     "                  made, readable by you only, when it does not exist)\n"
     "  --token-file    where the token is written (default DIR/backend.token);\n"
@@ -218,8 +223,54 @@ int AdminCoupon(const Args& a)
     return Report(admin.CreateCoupon(r[1], token, value, lifetime, single), "coupons made:");
 }
 
+int AdminLeague(const Args& a)
+{
+    const auto& r = a.rest;
+    backend::PvpAdmin admin(a.db);
+    if (r.size() >= 2 && r[1] == "open" && r.size() <= 3) {
+        std::map<std::string, std::string> options;
+        Options(r, 2, options);
+        int64_t weeks = 4;
+        for (const auto& [key, value] : options)
+            if (key != "weeks" || !Number(value, weeks) || weeks < 1 || weeks > 520)
+                return Usage();
+        const auto opened = admin.Open(weeks);
+        if (!opened) {
+            std::cerr << "a league is open already\n";
+            return 1;
+        }
+        std::cout << "league " << opened->num << " open until " << opened->endsAt << "\n";
+        return 0;
+    }
+    if (r.size() == 2 && r[1] == "close") {
+        const auto closed = admin.Close();
+        if (!closed) {
+            std::cerr << "no league is open\n";
+            return 1;
+        }
+        std::cout << "league " << closed->num << " closed\n";
+        return 0;
+    }
+    if (r.size() >= 2 && r.size() <= 3 && r[1] == "standings") {
+        std::optional<int64_t> num;
+        if (r.size() == 3) {
+            int64_t n = 0;
+            if (!Number(r[2], n) || n < 0)
+                return Usage();
+            num = n;
+        }
+        for (const auto& s : admin.Standings(num))
+            std::cout << s.place << " " << s.uid << " " << s.uname << " rating " << s.rating << " ground " << s.ground
+                      << " " << s.nation << "\n";
+        return 0;
+    }
+    return Usage();
+}
+
 int Admin(const Args& a)
 {
+    if (!a.rest.empty() && a.rest[0] == "league")
+        return AdminLeague(a);
     if (!a.rest.empty() && a.rest[0] == "mail")
         return AdminMail(a);
     if (!a.rest.empty() && a.rest[0] == "coupon")

@@ -19,6 +19,7 @@
 #include "backend/methods/SendPresentMethod.h"
 #include "backend/methods/MailMethods.h"
 #include "backend/methods/TransferMethods.h"
+#include "backend/pvp/PvpService.h"
 
 #include <chrono>
 #include <spdlog/spdlog.h>
@@ -60,6 +61,8 @@ Backend::Backend(BackendOptions options)
     CouponMethods::Register(m_methods);
     SellMinionMethod::Register(m_methods);
     CollectionMethods::Register(m_methods);
+    PvpService::Register(m_methods, options.pvpCatalogue ? options.pvpCatalogue
+                                                        : std::make_shared<const PvpCatalogue>(PvpCatalogue::Default()));
 }
 
 Backend::~Backend() = default;

@@ -10,6 +10,7 @@
 #include "backend/GameDataFile.h"
 #include "backend/MethodRegistry.h"
 #include "backend/TransferCodes.h"
+#include "backend/pvp/PvpCatalogue.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,9 @@ struct BackendOptions {
     std::function<int64_t()> now;
     // The game's built data file; the build's own by default.
     std::string dataFilePath = GameDataFile::DefaultPath();
+    // What the league service knows of the game; PvpCatalogue::Default()
+    // when empty.
+    std::shared_ptr<const PvpCatalogue> pvpCatalogue = nullptr;
 };
 
 struct BackendReply {

@@ -3,6 +3,7 @@
 #include "backend/DatabaseError.h"
 #include "backend/GiftSchema.h"
 #include "backend/ShopPurchases.h"
+#include "backend/pvp/PvpSchema.h"
 #include "backend/Schema.h"
 
 #include <sqlite3.h>
@@ -31,6 +32,7 @@ Database::Database(const std::string& path, Access access)
     Schema::Apply(*this);
     GiftSchema::Apply(*this);
     ShopPurchases::ApplySchema(*this);
+    PvpSchema::Apply(*this);
 }
 
 Database::~Database()

@@ -3,21 +3,16 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/Text.h"
+
 namespace ZUMapFields {
 
 namespace {
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
+using engine::text::trim_blanks;
 
 bool ParseFloat(std::string_view s, float& out)
 {
-    s = Trim(s);
+    s = trim_blanks(s);
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
     if (s.empty())

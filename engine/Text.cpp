@@ -298,4 +298,13 @@ int64_t nint(double v)
     return (fi % 2 == 0) ? fi : fi + 1;
 }
 
+std::string_view trim_blanks(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
 } // namespace engine::text

@@ -60,4 +60,7 @@ std::string strip_tags(std::string_view utf8);
 // Round half to even.
 int64_t nint(double v);
 
+// The text without its leading and trailing spaces and tabs.
+std::string_view trim_blanks(std::string_view s);
+
 } // namespace engine::text

@@ -6,8 +6,10 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/Backend.h"
+#include "data/ZUDataManager.h"
 #include "engine/App.h"
 #include "engine/DataResources.h"
+#include "modes/PvpGameCatalogue.h"
 #include "platform/HttpTransport.h"
 #include "platform/InProcessTransport.h"
 
@@ -48,6 +50,9 @@ std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeBareTransport
     // The backend prices from the data file this game reads.
     if (auto data = engine::resolve_data_path("db/zudb"); data && !engine::content_dir().empty())
         backendOptions.dataFilePath = data->string();
+    // The league's opponents and deck checks follow the game's own data.
+    if (const ZUDataManager& data = ZUDataManager::Instance(); data.IsLoaded())
+        backendOptions.pvpCatalogue = std::make_shared<const backend::PvpCatalogue>(PvpGameCatalogue::From(data));
     try {
         return InProcess(std::make_shared<backend::Backend>(backendOptions));
     } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include "server/ZUReplyDecoder.h"
 #include "shell/PopupManager.h"
 #include "shell/RichText.h"
+#include "shell/main/IPvpLink.h"
 #include "state/ZULocalUser.h"
 
 engine::Ref<ZULambdaAPI> ZULambdaAPI::instance;
@@ -192,11 +193,13 @@ void ZULambdaAPI::ShowTransportFailure()
     if (!pm)
         return;
     if (ZULocalUser::Instance().GetTemporarilyPvpVictory()) {
-        // The PVP flow reports its victory again from here once it exists;
-        // until then the player can only dismiss the notice.
+        // Confirming reports the victory again against the last opponent.
         pm->Show(POPUP::COMMON_STRICT, static_cast<uint32_t>(PopupCommon::TYPE::YES_NO),
                  ZULambdaNotice::Message(PopupCommon::DESC::CONNECTLESS_NETWORK_BUT_PVP_VICTORY),
-                 [] {
+                 [this] {
+                     if (const IPvpLink* pvp = IPvpLink::Find())
+                         CallPvpEnd(true, pvp->GetLastEnemyUid(), pvp->GetLastEnemyName(), pvp->GetLastEnemyGround(),
+                                    pvp->GetLastEnemyRating());
                      if (PopupManager* p = PopupManager::Instance())
                          p->CloseLastPopup();
                  });

@@ -222,6 +222,33 @@ public:
     void ResponseCouponUse(const Json& dict);
     void ResponseCouponDia(const Json& dict);
 
+    // ---- PVP (ZULambdaAPI_Pvp.cpp) --------------------------------------------------
+    // Requests to "zaff_pvp_new"; each false (nothing sent) while another
+    // request is awaited. The replies go to the PVP controller (IPvpLink).
+    // The three deck strings in the form of PvpDeckString, with the highest
+    // reinforcement owned, the device, its nation and the shop counters.
+    bool CallPvpEnter(const std::string& minions, const std::string& relics, const std::string& magics);
+    // num: match replies since the last battle start. A forced change pays 3 dia.
+    bool CallPvpMatch(bool isForceChange, int num);
+    bool CallPvpStart();
+    // An empty eid (no opponent known) sends none of the opponent's members.
+    bool CallPvpEnd(bool isVictory, const std::string& eid, const std::string& ename, int eground, int erating);
+    bool CallPvpGetRecords();
+    bool CallPvpGetRanking();
+    bool CallPvpGetTop100();
+    bool CallPvpGetOldTop100(int leagueNum);
+    // A full set of tickets for 150 dia.
+    bool CallPvpMakeFullTicket();
+    void ResponsePvpEnter(const Json& dict);
+    void ResponsePvpMatch(const Json& dict);
+    void ResponsePvpStart(const Json& dict);
+    void ResponsePvpEnd(const Json& dict);
+    void ResponsePvpGetRecords(const Json& dict);
+    void ResponsePvpGetRankings(const Json& dict);
+    void ResponsePvpGetTop100(const Json& dict);
+    void ResponsePvpGetOldTop100(const Json& dict);
+    void ResponsePvpMakeFullTicket(const Json& dict);
+
 protected:
     // Becomes the instance and is kept across scene loads; a second one logs
     // and destroys itself.

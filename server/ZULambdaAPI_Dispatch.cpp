@@ -3,8 +3,7 @@
 // method nobody registered takes the dispatcher's "not in the table" path:
 // ERROR notification and message 47.
 //
-// Still to come with their features: the PVP
-// replies; and the dia requests of the collection, economy, dungeon and magic
+// Still to come with their features: the dia requests of the collection, economy, dungeon and magic
 // screens ("rev_relic",
 // "auto_quest",
 // "buy_relic_dia", "search_dungeon_dia", "full_dungeon_ticket",
@@ -50,4 +49,14 @@ void ZULambdaAPI::RegisterReplies(ZUReplyRegistry& replies)
     replies.Add("load_rebirth", Call(&ZULambdaAPI::ResponseLoadRebirth));
     replies.Add("load_used", Call(&ZULambdaAPI::ResponseLoadUsed));
     replies.Add("start_rebirth", Call(&ZULambdaAPI::ResponseStartRebirth));
+    // PVP; two reply names differ from their requests'.
+    replies.Add("pvp_enter", Call(&ZULambdaAPI::ResponsePvpEnter));
+    replies.Add("pvp_match", Call(&ZULambdaAPI::ResponsePvpMatch));
+    replies.Add("pvp_start", Call(&ZULambdaAPI::ResponsePvpStart));
+    replies.Add("pvp_end", Call(&ZULambdaAPI::ResponsePvpEnd));
+    replies.Add("pvp_get_result_list", Call(&ZULambdaAPI::ResponsePvpGetRecords));
+    replies.Add("pvp_get_ranking_list", Call(&ZULambdaAPI::ResponsePvpGetRankings));
+    replies.Add("get_top_100", Call(&ZULambdaAPI::ResponsePvpGetTop100));
+    replies.Add("get_old_top_100", Call(&ZULambdaAPI::ResponsePvpGetOldTop100));
+    replies.Add("make_full_ticket", Call(&ZULambdaAPI::ResponsePvpMakeFullTicket));
 }

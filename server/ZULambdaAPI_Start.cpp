@@ -17,12 +17,14 @@
 #include "engine/App.h"
 #include "engine/Application.h"
 #include "engine/Text.h"
+#include "battle/ZUGameController.h"
 #include "server/KWAnalytics.h"
 #include "server/ZUMailController.h"
 #include "server/ZUReplyDecoder.h"
 #include "server/ZUReplyFields.h"
 #include "shell/PopupManager.h"
 #include "shell/RichText.h"
+#include "shell/main/IPvpLink.h"
 #include "state/ZULocalUser.h"
 
 namespace {
@@ -215,8 +217,12 @@ bool ZULambdaAPI::CallStartChangeName(const std::string& nickname)
 
 void ZULambdaAPI::ResponseStartStart(const Json& dict)
 {
-    // The league standing ("has_pvp_info", "ground", "rating") is taken over
-    // by the PVP controller, which reads it from this reply once it exists.
+    if (js::has(dict, "has_pvp_info") && js::get_bool(dict, "has_pvp_info")) {
+        if (IPvpLink* pvp = IPvpLink::Find())
+            pvp->ResponseBojoStart(js::get_int(dict, "ground"), js::get_int(dict, "rating"));
+        if (!ZUGameController::IsNullInstance())
+            ZUGameController::Instance()->ResetUserInfo();
+    }
     FillMailbox(dict, true);
     if (ZUMailController* mail = ZUMailController::Find()) {
         mail->FlagLoadedMail();

@@ -4,6 +4,7 @@
 #include "backend/AccountStore.h"
 #include "backend/JsonFields.h"
 #include "backend/MailStore.h"
+#include "backend/pvp/PvpStartInfo.h"
 
 namespace backend {
 
@@ -23,12 +24,10 @@ nlohmann::json StartMethod::Handle(RequestContext& ctx)
     // Accounts made before secrets existed get one from their own device.
     if (account.secretHash.empty())
         ctx.issuedSecret = AccountSecrets::Issue(ctx.db, account.uid, &account);
-    return {
-        {"method", "startstart"},
-        {"result", 1},
-        {"has_pvp_info", false},
-        {"msgs", MailStore::ListJson(MailStore(ctx.db, ctx.now).Untaken(account.uid))},
-    };
+    nlohmann::json reply = {{"method", "startstart"}, {"result", 1}};
+    PvpStartInfo::Add(ctx.db, ctx.now, account.uid, reply);
+    reply["msgs"] = MailStore::ListJson(MailStore(ctx.db, ctx.now).Untaken(account.uid));
+    return reply;
 }
 
 } // namespace backend

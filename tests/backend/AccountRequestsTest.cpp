@@ -157,7 +157,7 @@ TEST_F(AccountRequestsTest, MalformedRequestsGetAnErrorReplyWithoutMethod)
         {"zaff_start_new", R"({"uid":"x"})", "bad_request"},
         {"zaff_start_new", R"({"method":7})", "bad_request"},
         {"zaff_start_new", R"({"method":"no_such_method","uid":"x"})", "unknown_method"},
-        {"zaff_pvp_new", R"({"method":"pvp_enter","uid":"x"})", "unknown_method"},
+        {"zaff_pvp_new", R"({"method":"no_such_method","uid":"x"})", "unknown_method"},
         {"zaff_coupon", R"({"method":"no_such_method","uid":"x"})", "unknown_method"},
         {"zaff_saveload", R"({"method":"no_such_method","code":"x"})", "unknown_method"},
         {"zaff_nothing", R"({"method":"start_first"})", "unknown_function"},
