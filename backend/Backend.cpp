@@ -18,6 +18,7 @@
 #include "backend/methods/SendPresentMethod.h"
 #include "backend/methods/MailMethods.h"
 #include "backend/methods/TransferMethods.h"
+#include "backend/methods/ShopMethods.h"
 
 #include <chrono>
 #include <spdlog/spdlog.h>
@@ -57,6 +58,7 @@ Backend::Backend(BackendOptions options)
     MailMethods::Register(m_methods);
     CouponMethods::Register(m_methods);
     SellMinionMethod::Register(m_methods);
+    ShopMethods::Register(m_methods, options.acceptStorePurchases);
 }
 
 Backend::~Backend() = default;

@@ -27,6 +27,9 @@ struct BackendOptions {
     std::string databasePath = ":memory:";
     // The server's clock in Unix UTC seconds; the system clock when empty.
     std::function<int64_t()> now;
+    // Shop cash entries are credited only when set: there is no real app
+    // store behind this backend.
+    bool acceptStorePurchases = false;
 };
 
 struct BackendReply {

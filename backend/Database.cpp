@@ -2,6 +2,7 @@
 
 #include "backend/DatabaseError.h"
 #include "backend/GiftSchema.h"
+#include "backend/ShopSchema.h"
 #include "backend/Schema.h"
 
 #include <sqlite3.h>
@@ -29,6 +30,7 @@ Database::Database(const std::string& path, Access access)
     Exec("PRAGMA foreign_keys=ON");
     Schema::Apply(*this);
     GiftSchema::Apply(*this);
+    ShopSchema::Apply(*this);
 }
 
 Database::~Database()

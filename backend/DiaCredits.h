@@ -14,6 +14,7 @@ class DiaCredits {
 public:
     static constexpr const char* SOURCE_MAIL = "mail";
     static constexpr const char* SOURCE_COUPON = "coupon";
+    static constexpr const char* SOURCE_SHOP = "shop";
 
     DiaCredits(Database& db, int64_t now) : m_db(db), m_now(now) {}
 

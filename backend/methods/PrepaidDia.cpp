@@ -30,13 +30,26 @@ void PrepaidDia::Grant(RequestContext& ctx, const std::string& source, int64_t a
 
 nlohmann::json PrepaidDia::Confirm(RequestContext& ctx, const std::string& replyMethod, const std::string& source)
 {
+    return Confirm(ctx, replyMethod, std::vector<std::string>{source});
+}
+
+nlohmann::json PrepaidDia::Confirm(RequestContext& ctx, const std::string& replyMethod,
+                                   const std::vector<std::string>& sources)
+{
     const auto fields = DiaFields::Read(ctx.request);
     if (!fields)
         return Replies::Refused(replyMethod, "bad_request");
     Account& account = *ctx.account;
     DiaCredits credits(ctx.db, ctx.now);
     const int64_t claimed = fields->addDia;
-    const bool credited = claimed > 0 && credits.Has(account.uid, source, claimed);
+    std::string source;
+    if (claimed > 0)
+        for (const std::string& candidate : sources)
+            if (credits.Has(account.uid, candidate, claimed)) {
+                source = candidate;
+                break;
+            }
+    const bool credited = !source.empty();
 
     // The grant is in the count already: settle the rest of the request as a
     // grant of nothing. Without a credit the claimed grant is refused (and

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -22,6 +23,9 @@ public:
     // `source`; the unconfirmed dia it carries are settled as for any dia
     // request. Success: {"method", "result": 1, "server_dia", "add_dia"}.
     static nlohmann::json Confirm(RequestContext& ctx, const std::string& replyMethod, const std::string& source);
+    // As above, with a credit of any of `sources` (the first that holds one).
+    static nlohmann::json Confirm(RequestContext& ctx, const std::string& replyMethod,
+                                  const std::vector<std::string>& sources);
 };
 
 } // namespace backend

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layers of the build: fails when our libraries link in a loop, or when a
 # folder includes a folder it must not see (data/ and state/ are the bottom of
-# the game; the engine, the platform and the backend never see the game).
+# the game; the engine and the platform never see the game, the backend sees
+# only its data tables).
 #   check_layers.sh <link graph: "library dependency" lines> <source root>
 set -uo pipefail
 graph="$1"
@@ -24,7 +25,7 @@ declare -A allowed=(
   [data]="data engine"
   [state]="state data engine"
   [platform]="platform engine"
-  [backend]="backend engine"
+  [backend]="backend data engine"
 )
 for folder in "${!allowed[@]}"; do
   [ -d "$root/$folder" ] || continue
