@@ -27,6 +27,12 @@ public:
     virtual int GetQuestOpenDecreaseEffect() = 0;
     virtual int GetQuestUpgradeCostDecreaseEffect() = 0;
 
+    // The relic inventory is at its capacity (the shop sells no box then).
+    virtual bool IsFullInven() = 0;
+    // Gives the player one new relic of this data index (a shop box), with
+    // the effect sums recomputed.
+    virtual void AppendRelic(int index) = 0;
+
     // The scene's one, or null.
     static IRelicLink* Find() { return engine::find_first<IRelicLink>(); }
 };
