@@ -134,6 +134,9 @@ GameObject* BuildPurchasePopup(POPUP popup, GameObject* parent, const char* toke
     return &root;
 }
 
+// The categories not shown are dimmed.
+constexpr engine::Color OFF_TINT{0.6f, 0.6f, 0.6f, 1.0f};
+
 constexpr std::array<const char*, 5> TOGGLE_LABELS = {"lblShopItem", "lblShopBuff", "lblShopResource",
                                                       "lblShopPackage", "lblShopRandomBox"};
 
@@ -146,6 +149,7 @@ std::array<engine::Toggle*, 5> BuildToggles(GameObject& panel, TabShop& tab)
         GameObject& holder = Box("Toggle" + std::to_string(i), bar, {-252.0f + 126.0f * static_cast<float>(i), 0.0f},
                                  {120.0f, 50.0f});
         engine::Image& background = Picture(holder, "ui/tab", true);
+        background.set_color(OFF_TINT);
         ScreenParts::Label("Label", holder, {0.0f, 0.0f}, {116.0f, 40.0f}, 17.0f,
                            ScreenParts::Localized(TOGGLE_LABELS[i]));
         auto& toggle = holder.add_component<engine::Toggle>();
@@ -153,7 +157,7 @@ std::array<engine::Toggle*, 5> BuildToggles(GameObject& panel, TabShop& tab)
         // The shown category's toggle is lit.
         toggle.on_value_changed.bind([img = engine::Ref<engine::Image>(&background)](bool on) {
             if (engine::Image* image = img.get())
-                image->set_color(on ? engine::Color::white() : engine::Color{0.6f, 0.6f, 0.6f, 1.0f});
+                image->set_color(on ? engine::Color::white() : OFF_TINT);
         });
         toggles[i] = &toggle;
         tab._toggle[i] = &toggle;
@@ -163,19 +167,19 @@ std::array<engine::Toggle*, 5> BuildToggles(GameObject& panel, TabShop& tab)
 
 void BuildBuffIcons(GameObject& battleView)
 {
+    // Under the stage title at the view's top left; an icon is drawn only
+    // while its buff runs.
     GameObject& bar = engine::create_object("ShopBuffs", &battleView);
-    RectLayout::place(bar, {0.0f, 1.0f}, U({60.0f, -70.0f}), U({100.0f, 40.0f}));
+    RectLayout::place(bar, {0.0f, 1.0f}, U({120.0f, -75.0f}), U({200.0f, 56.0f}));
     constexpr std::array<const char*, 3> SPRITES = {"icon/buff_speed2", "icon/buff_power10", "icon/buff_speed5"};
-    constexpr std::array<const char*, 3> CAPTIONS = {"x2", "ATK x10", "x5"};
     for (int k = 0; k < 3; ++k) {
-        GameObject& icon = Box("Buff" + std::to_string(k + 1), bar, {-60.0f + 60.0f * static_cast<float>(k), 0.0f},
-                               {56.0f, 40.0f});
+        GameObject& icon = Box("Buff" + std::to_string(k + 1), bar, {-66.0f + 66.0f * static_cast<float>(k), 0.0f},
+                               {60.0f, 52.0f});
         icon.set_tag(IngameShopIcon::TAG);
         Picture(icon, SPRITES[static_cast<size_t>(k)]).set_color(engine::Color::clear());
         auto& receiver = icon.add_component<IngameShopIcon>();
         receiver._category = VALUE_CHANGE_CATEGORY::SHOP;
         receiver._subKey = k + 1;
-        ScreenParts::Label("Caption", icon, {0.0f, -30.0f}, {70.0f, 20.0f}, 14.0f, CAPTIONS[static_cast<size_t>(k)]);
     }
 }
 
