@@ -87,3 +87,12 @@ void ZUShopController::HandleTNKShowResult(int shopIndex, bool skipped, bool sen
     if (sendsAdEvent)
         SendAdEvent(shopIndex, true);
 }
+
+const engine::MethodTable* ZUShopController::method_table() const
+{
+    static const engine::MethodTable table(engine::Component::method_table(),
+                                           {{"HandleTNKShowResult_Speed2", &ZUShopController::HandleTNKShowResult_Speed2},
+                                            {"HandleTNKShowResult_PowerUp", &ZUShopController::HandleTNKShowResult_PowerUp},
+                                            {"HandleTNKShowResult_GetGold", &ZUShopController::HandleTNKShowResult_GetGold}});
+    return &table;
+}

@@ -37,6 +37,7 @@
 #include "economy/ZUShopData.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/MethodTable.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/Toggle.h"
@@ -140,6 +141,8 @@ public:
 #endif
 
     void FillSave(ZUSaveLiveState& save) override;
+    // The TNK network's callbacks reach HandleTNKShowResult_* by name.
+    const engine::MethodTable* method_table() const override;
 
     // ---- The shop tab's table ----------------------------------------------------------
     // The table and the five category toggles (item, buff, resource,

@@ -37,6 +37,21 @@ TEST_F(ShopPurchaseFlowTest, AdResultsDecideTheGrantAndTheNotice)
     }
 }
 
+TEST_F(ShopPurchaseFlowTest, TheTnkCallbacksArriveByNameAndASkipGrantsNothing)
+{
+    InitNew();
+    engine::GameObject* shopObject = h->find(kShopObject);
+    engine::send(shopObject, "HandleTNKShowResult_PowerUp", engine::Value(true));
+    EXPECT_FALSE(shop().IsPower10State());
+    EXPECT_EQ(Bought(3), 0);
+    engine::send(shopObject, "HandleTNKShowResult_PowerUp", engine::Value(false));
+    EXPECT_TRUE(shop().IsPower10State());
+    engine::send(shopObject, "HandleTNKShowResult_Speed2", engine::Value(false));
+    EXPECT_TRUE(shop().IsSpeed2State());
+    EXPECT_EQ(Bought(0), 1);
+    EXPECT_EQ(Bought(3), 1);
+}
+
 TEST_F(ShopPurchaseFlowTest, ADiaEntryIsConfirmedPaidByTheServerAndDelivered)
 {
     InitNew();
