@@ -252,15 +252,8 @@ void ZUShopController::StartCashPurchase(const ZUShopData& data)
 
 void ZUShopController::StartHonorPurchase(const ZUShopData& data)
 {
-    if (!ZULocalUser::Instance().IsFullToken(TOKEN::HONOR, data._cost)) {
-        ShowCommon(DESC::NOT_ENOUGH_HONOR);
+    if (!MaySellBox(data._cost))
         return;
-    }
-    IRelicLink* relics = IRelicLink::Find();
-    if (!relics || relics->IsFullInven()) {
-        ShowCommon(DESC::NO_EMPTY_RELIC_SLOT);
-        return;
-    }
     if (!ZUShopRandomBox::HasAnyRelic()) {
         spdlog::error("ZUShopController: no relic to put in box {}; not sold", data._index);
         return;
@@ -277,6 +270,20 @@ void ZUShopController::StartHonorPurchase(const ZUShopData& data)
              });
 }
 
+bool ZUShopController::MaySellBox(int honorCost)
+{
+    if (!ZULocalUser::Instance().IsFullToken(TOKEN::HONOR, honorCost)) {
+        ShowCommon(DESC::NOT_ENOUGH_HONOR);
+        return false;
+    }
+    IRelicLink* relics = IRelicLink::Find();
+    if (!relics || relics->IsFullInven()) {
+        ShowCommon(DESC::NO_EMPTY_RELIC_SLOT);
+        return false;
+    }
+    return true;
+}
+
 void ZUShopController::BuyByHonor(int shopIndex)
 {
     if (PopupManager* pm = PopupManager::Instance())
@@ -287,15 +294,8 @@ void ZUShopController::BuyByHonor(int shopIndex)
     const int cost = data->_cost;
     ZULocalUser& user = ZULocalUser::Instance();
     // The honor may have gone, or the inventory filled, while the popup was up.
-    if (!user.IsFullToken(TOKEN::HONOR, cost)) {
-        ShowCommon(DESC::NOT_ENOUGH_HONOR);
+    if (!MaySellBox(cost))
         return;
-    }
-    IRelicLink* relics = IRelicLink::Find();
-    if (!relics || relics->IsFullInven()) {
-        ShowCommon(DESC::NO_EMPTY_RELIC_SLOT);
-        return;
-    }
     if (!ProvideProducts(shopIndex))
         return; // nothing given, nothing spent
     user.SpendToken(TOKEN::HONOR, ZUDouble(cost));

@@ -178,6 +178,8 @@ private:
     void StartDiaPurchase(const ZUShopData& data, bool isRising);
     void StartCashPurchase(const ZUShopData& data);
     void StartHonorPurchase(const ZUShopData& data);
+    // The honor is held and a relic slot is free; otherwise the notice.
+    static bool MaySellBox(int honorCost);
     bool ProvideProduct(const ZUShopData& data, const ZUShopProduct& product);
     void ProvideGold(int shopIndex, int value);
     bool ProvideRandomBox(int shopIndex, SHOP_PRODUCT_TYPE box);
