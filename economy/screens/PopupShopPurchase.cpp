@@ -8,6 +8,12 @@
 #include "shell/PanelParam.h"
 #include "shell/main/ZUSpriteProvider.h"
 
+void PopupShopPurchase::GoActive()
+{
+    if (engine::Button* buy = _btnBuy.get())
+        buy->on_click.remove_all();
+}
+
 void PopupShopPurchase::GoActive(PopupAction action)
 {
     const PanelParam* param = game_object().get<PanelParam>();

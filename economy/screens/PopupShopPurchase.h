@@ -2,7 +2,7 @@
 // The confirmation of a shop purchase: the entry's icon, name, description
 // and price, and the buy button bound to the caller's action. The price
 // comes as the popup's item id and the shop index as its argument. Without
-// an action the popup changes nothing. POPUP_ITEM_PURCHASE (dia) and
+// an action its buy button does nothing. POPUP_ITEM_PURCHASE (dia) and
 // POPUP_RANDOM_BOX_PURCHASE (honor) differ only in the description: the
 // dia popup shows the gold entries' amount.
 #include "engine/Component.h"
@@ -21,7 +21,9 @@ public:
     engine::Ref<engine::Button> _btnBuy;
     bool _isStarted = false;
 
-    void GoActive() override {}
+    // Without an action the buy button does nothing (no earlier show's
+    // purchase stays bound to it).
+    void GoActive() override;
     void GoActive(PopupAction action) override;
 
 protected:

@@ -85,6 +85,16 @@ TEST_F(ShopPurchaseFlowTest, ARefusedDiaPurchaseDeliversNothingAndKeepsThePopup)
     EXPECT_EQ(Shown(POPUP::ITEM_PURCHASE).first, 1000);
 }
 
+TEST_F(ShopPurchaseFlowTest, AConfirmationShownWithoutAnActionBuysNothing)
+{
+    InitNew();
+    shop().StartShop(4);
+    pm().ClosePopupIfAlive(POPUP::ITEM_PURCHASE);
+    pm().Show(POPUP::ITEM_PURCHASE, 200, engine::Value(int32_t{4}));
+    h->click("IdleGameUI/Popups/Item Purchase/Panel/BtnBuy");
+    EXPECT_TRUE(Sent("purchase_by_dia").empty());
+}
+
 TEST_F(ShopPurchaseFlowTest, TooFewDiaShowTheNoticeInsteadOfTheConfirmation)
 {
     InitNew();
