@@ -206,5 +206,30 @@ TEST_F(ShopWithoutRelicsTest, ABoxOfAnEmptyRankGivesTheNearestRankInstead)
     EXPECT_DOUBLE_EQ(Token(TOKEN::HONOR), 0.0);
 }
 
+class ShopWithNoRelicTest : public ShopFixture {
+protected:
+    zu_test::DataTables Tables() override
+    {
+        zu_test::DataTables d = zu_test::SmallTables();
+        d.relics.clear();
+        d.relicRankSet.clear();
+        d.revRelics.clear();
+        return d;
+    }
+};
+
+TEST_F(ShopWithNoRelicTest, NoBoxIsSoldAndNoHonorSpentWhenNoRelicExists)
+{
+    InitNew();
+    user().AssignToken(TOKEN::HONOR, ZUDouble(1000), false);
+    shop().StartShop(30);
+    EXPECT_EQ(Shown(POPUP::RANDOM_BOX_PURCHASE).first, -1);
+    // Even a confirmation that got through gives and takes nothing.
+    shop().BuyByHonor(30);
+    EXPECT_DOUBLE_EQ(Token(TOKEN::HONOR), 1000.0);
+    EXPECT_EQ(Bought(30), 0);
+    EXPECT_TRUE(relics().log.Calls().empty());
+}
+
 } // namespace
 } // namespace shop_test
