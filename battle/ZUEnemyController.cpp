@@ -33,7 +33,7 @@ void ZUEnemyController::Init(ZUGameController* gc)
     _poolMinionData.clear();
     m_bossRecord.reset();
     LoadMinionData(RECORD_BATCH);
-    m_currEffectValueList.assign(static_cast<size_t>(Defs::RELIC_EFFECT::MAX), 0);
+    m_currEffectValueList.Clear();
 }
 
 ZUGameController* ZUEnemyController::GC() const { return m_gc.get(); }
@@ -243,62 +243,30 @@ ZUBaseActor* ZUEnemyController::RecallBoss(int num, int subNum, int difficulty)
 
 void ZUEnemyController::CalcAllEnemyEffects()
 {
-    m_currEffectValueList.assign(static_cast<size_t>(Defs::RELIC_EFFECT::MAX), 0);
+    m_currEffectValueList.Clear();
     ZUGameController* gc = GC();
     if (!gc)
         return;
     const ZUDataManager& data = ZUDataManager::Instance();
     for (const PvpEnemyData& relic : gc->Pvp().GetPvpRelics()) {
         const auto& row = data.GetRelicInfo(relic._index);
-        const int e = row.Effect();
-        if (e < 0 || e >= Defs::Index(Defs::RELIC_EFFECT::MAX))
-            continue;
-        m_currEffectValueList[static_cast<size_t>(e)] += row.EffectV() + row.EffectUp() * relic._level;
+        m_currEffectValueList.Add(row.Effect(), row.EffectV() + row.EffectUp() * relic._level);
     }
 }
 
-int ZUEnemyController::GetEffectSum(Defs::RELIC_EFFECT effect) const
-{
-    const int e = Defs::Index(effect);
-    return e >= 0 && e < Defs::Index(Defs::RELIC_EFFECT::MAX) ? m_currEffectValueList[static_cast<size_t>(e)] : 0;
-}
-
-namespace {
-using E = Defs::RELIC_EFFECT;
-struct EffectSlots {
-    E common, ranged, melee;
-    std::array<E, 4> bySpecies;
-};
-constexpr EffectSlots HP_SLOTS{E::HP_INCREASE, E::RANGER_HP_INCREASE, E::MELEE_HP_INCREASE,
-                               {E::HUMAN_HP_INCREASE, E::ELF_HP_INCREASE, E::ORC_HP_INCREASE, E::UNDEAD_HP_INCREASE}};
-constexpr EffectSlots ATK_SLOTS{
-    E::ATK_INCREASE, E::RANGER_ATK_INCREASE, E::MELEE_ATK_INCREASE,
-    {E::HUMAN_ATK_INCREASE, E::ELF_ATK_INCREASE, E::ORC_ATK_INCREASE, E::UNDEAD_ATK_INCREASE}};
-constexpr EffectSlots DEF_SLOTS{
-    E::DEF_INCREASE, E::RANGER_DEF_INCREASE, E::MELEE_DEF_INCREASE,
-    {E::HUMAN_DEF_INCREASE, E::ELF_DEF_INCREASE, E::ORC_DEF_INCREASE, E::UNDEAD_DEF_INCREASE}};
-
-int SumOf(const ZUEnemyController& c, const EffectSlots& slots, Defs::SPECIES species, bool isRanger)
-{
-    int sum = c.GetEffectSum(slots.common) + c.GetEffectSum(isRanger ? slots.ranged : slots.melee);
-    const int s = Defs::Index(species);
-    if (s >= 0 && s < 4)
-        sum += c.GetEffectSum(slots.bySpecies[static_cast<size_t>(s)]);
-    return sum;
-}
-} // namespace
+int ZUEnemyController::GetEffectSum(Defs::RELIC_EFFECT effect) const { return m_currEffectValueList.Get(effect); }
 
 int ZUEnemyController::GetEffectHP(Defs::SPECIES species, bool isRanger) const
 {
-    return SumOf(*this, HP_SLOTS, species, isRanger);
+    return m_currEffectValueList.GetEffectHP(species, isRanger);
 }
 int ZUEnemyController::GetEffectAtk(Defs::SPECIES species, bool isRanger) const
 {
-    return SumOf(*this, ATK_SLOTS, species, isRanger);
+    return m_currEffectValueList.GetEffectAtk(species, isRanger);
 }
 int ZUEnemyController::GetEffectDef(Defs::SPECIES species, bool isRanger) const
 {
-    return SumOf(*this, DEF_SLOTS, species, isRanger);
+    return m_currEffectValueList.GetEffectDef(species, isRanger);
 }
 
 const engine::MethodTable* ZUEnemyController::method_table() const

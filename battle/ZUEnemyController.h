@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "collection/ZURelicEffectSums.h"
 #include "data/Defs.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -81,7 +82,7 @@ private:
     std::vector<ZUMinionData> _poolMinionData;
     // PVP only: each roster id's place in the opponent's list, by roster order.
     std::vector<int> _idToNum;
-    std::vector<int> m_currEffectValueList = std::vector<int>(static_cast<size_t>(Defs::RELIC_EFFECT::MAX), 0);
+    ZURelicEffectSums m_currEffectValueList;
     // The dungeon boss's record, returned with the roster at the next reset.
     std::optional<ZUMinionData> m_bossRecord;
 };

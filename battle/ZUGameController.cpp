@@ -292,8 +292,8 @@ ZUEnemyController* ZUGameController::GetEnemyController() const { return m_enemy
 
 Formula::SpecEffects ZUGameController::GetSpecEffects(Defs::ZUALLY_TYPE ally, Defs::SPECIES species, bool isRanger)
 {
-    // The own relics' sums are not offered by the relic link yet, so the own
-    // side fights on its bare statistics.
+    if (ally == Defs::ZUALLY_TYPE::ALLIANCE)
+        return Relics().GetSpecEffects(species, isRanger);
     const ZUEnemyController* enemies = m_enemyC.get();
     if (ally != Defs::ZUALLY_TYPE::ENEMY || m_typeIngame != TYPE_INGAME::PVP || !enemies)
         return {};

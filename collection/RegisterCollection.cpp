@@ -2,6 +2,8 @@
 
 #include "collection/ZUDeckController.h"
 #include "collection/ZUDeckReplies.h"
+#include "collection/ZURelicController.h"
+#include "collection/ZURelicReplies.h"
 #include "engine/Objects.h"
 #include "shell/GameRegistry.h"
 
@@ -9,6 +11,8 @@ void RegisterCollection(GameRegistry& registry)
 {
     registry.Controllers().Add([](engine::GameObject& gameController) {
         engine::create_object("DeckController", &gameController).add_component<ZUDeckController>();
+        engine::create_object("RelicController", &gameController).add_component<ZURelicController>();
     });
     ZUDeckReplies::Register(registry.Replies());
+    ZURelicReplies::Register(registry.Replies());
 }

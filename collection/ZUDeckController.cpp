@@ -7,6 +7,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "collection/TemplateCell.h"
 #include "data/ZUDataManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Objects.h"
@@ -16,6 +17,7 @@
 #include "server/ZULambdaAPI.h"
 #include "server/ZULambdaNotice.h"
 #include "shell/PopupManager.h"
+#include "shell/main/IRelicLink.h"
 #include "shell/main/ITutorialLink.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
@@ -185,8 +187,9 @@ ZUDouble ZUDeckController::GetCostLevupMinion(int32_t rank, int32_t lev, int32_t
 
 int32_t ZUDeckController::GetMinionUpgradeDecreaseEffect() const
 {
-    // The relic effect sums do not exist yet; until they do there is no discount.
-    return 0;
+    // Read at every price: the relics may have changed since the last one.
+    IRelicLink* relics = IRelicLink::Find();
+    return relics ? relics->GetMinionUpgradeDecreaseEffect() : 0;
 }
 
 bool ZUDeckController::UpgradeItem(uint32_t itemID, int32_t add)
@@ -397,20 +400,8 @@ float ZUDeckController::row_height(engine::TableView& /*table*/, int /*row*/) { 
 engine::TableCell* ZUDeckController::cell_for_row(engine::TableView& table, int /*row*/)
 {
     const bool isInven = &table == m_invenTableV.get();
-    const std::string reuseId = isInven ? REUSE_INVEN_ROW : REUSE_CELL;
-    if (engine::TableCell* cell = table.dequeue(reuseId))
-        return cell;
-    const std::string& path = isInven ? m_invenRowTemplate : m_cellTemplate;
-    engine::GameObject* obj = nullptr;
-    if (!path.empty())
-        obj = engine::app().resources().instantiate(path, &table.game_object());
-    if (!obj)
-        obj = &engine::create_object(reuseId, &table.game_object());
-    auto* cell = obj->get<engine::TableCell>();
-    if (!cell)
-        cell = &obj->add_component<engine::TableCell>();
-    cell->set_reuse_id(reuseId);
-    return cell;
+    return TemplateCell::Take(table, isInven ? REUSE_INVEN_ROW : REUSE_CELL,
+                              isInven ? m_invenRowTemplate : m_cellTemplate);
 }
 
 // ---- Call by name -------------------------------------------------------------------------

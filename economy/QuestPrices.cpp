@@ -31,6 +31,9 @@ ZUDouble QuestPrices::OpenCost(const ZU_DB::QuestParam& prm, int openEffect)
 {
     ZUDouble cost(prm.OpenF(), prm.OpenJ());
     cost.DecreaseEffect(openEffect);
+    // A large discount must not make a quest free to open.
+    if (cost.IsLess(ZUDouble(1)))
+        return ZUDouble(1);
     return cost;
 }
 

@@ -26,6 +26,7 @@ public:
     static ZUDouble RewardPlus(const ZU_DB::QuestParam& prm, int goldEffect);
     // The raised base reward plus RewardPlus per level.
     static ZUDouble Reward(const ZU_DB::QuestParam& prm, int level, int goldEffect);
+    // Open x 1000 / (1000 + 10 x effect), never below 1.
     static ZUDouble OpenCost(const ZU_DB::QuestParam& prm, int openEffect);
     // CostUpgrade x ((level + 1) + ... + (level + add)), lowered by the
     // effect; never below 1 (also for add <= 0).

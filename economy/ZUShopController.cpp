@@ -419,7 +419,10 @@ bool ZUShopController::ProvideRandomBox(int shopIndex, SHOP_PRODUCT_TYPE box)
         spdlog::error("ZUShopController: box {} could give no relic", shopIndex);
         return false;
     }
-    relics->AppendRelic(relic);
+    if (relics->AppendRelic(relic) == 0) {
+        spdlog::error("ZUShopController: relic {} of box {} was not added", relic, shopIndex);
+        return false;
+    }
     if (PopupManager* pm = PopupManager::Instance())
         pm->Show(POPUP::FX_RANDOM_BOX, static_cast<uint32_t>(relic), engine::Value(int32_t{shopIndex}));
     return true;

@@ -186,6 +186,10 @@ public:
     bool CallSellMinion(uint32_t mid, int minionMedals, const std::string& usedMedals);
     // "withdraw_medal": the reinforcement medals of a minion back, for dia.
     bool CallWithDrawMedalMinion(int diaCost, uint32_t mid);
+    // "buy_relic_slot": opens a locked gear slot for dia
+    // (ZULambdaAPI_Relic.cpp); the server prices it from its own count of
+    // open slots and the relic collection handles the reply.
+    bool CallBuyRelicSlot(int diaCost, int gearIndex);
 
     // ---- Kakao (ZULambdaAPI_Kakao.cpp) ----------------------------------------------
     // "send_present_kk": a present to a KakaoTalk friend; the server decides

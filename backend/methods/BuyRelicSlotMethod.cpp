@@ -5,6 +5,7 @@
 #include "backend/Replies.h"
 #include "backend/methods/DiaExchange.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace backend {
@@ -15,7 +16,8 @@ constexpr const char* REPLY = "buy_relic_slot";
 
 int64_t BuyRelicSlotMethod::Price(int64_t openedMask)
 {
-    return 100 * std::popcount(static_cast<uint64_t>(openedMask)) - 300;
+    // Fewer than four open slots only comes from a damaged record; never free.
+    return std::max<int64_t>(MIN_PRICE, 100 * std::popcount(static_cast<uint64_t>(openedMask)) - 300);
 }
 
 nlohmann::json BuyRelicSlotMethod::Handle(RequestContext& ctx)

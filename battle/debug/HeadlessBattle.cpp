@@ -6,6 +6,8 @@
 #include "battle/ZUBattleSettings.h"
 #include "battle/ZUGameController.h"
 #include "collection/ZUDeckController.h"
+#include "collection/ZURelicController.h"
+#include "data/ZUDataManager.h"
 #include "engine/Clock.h"
 #include "engine/Objects.h"
 #include "engine/testing/TestHarness.h"
@@ -26,6 +28,7 @@ HeadlessBattle::HeadlessBattle(const Options& options) : m_dt(1.0 / options.fps)
     RegisterWeapons(registry);
     registry.Controllers().Add([](engine::GameObject& gc) {
         engine::create_object("DeckController", &gc).add_component<ZUDeckController>();
+        engine::create_object("RelicController", &gc).add_component<ZURelicController>();
     });
     m_h->app().service<ZUBattleSettings>().seed = options.seed;
     // The new player's item ids come from the clock: a fixed start makes
@@ -36,6 +39,12 @@ HeadlessBattle::HeadlessBattle(const Options& options) : m_dt(1.0 / options.fps)
         ZULocalUser& user = ZULocalUser::Instance();
         user.ResetUser();
         user.SetCurrentFloor(options.stage);
+        uint32_t relicId = FIRST_RELIC_ID;
+        for (const WornRelic& r : options.relics) {
+            const ZU_DB::RelicParam& row = ZUDataManager::Instance().GetRelicInfo(r.index);
+            user.AddLoadedRelicData(FB_ZU_SAVE::FBRelicInfo(relicId, r.index, row.Rank(), r.reinforce, false));
+            user.AssignGearRelic(row.GearIndex(), STATUS_GEAR::EQUIPED, relicId++);
+        }
         engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);
         engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
         controllers.Build();

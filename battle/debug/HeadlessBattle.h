@@ -2,14 +2,17 @@
 // HeadlessBattle: the battle alone, without screens, for tools, benchmarks
 // and determinism checks. It builds an App with the battle's and the
 // weapons' templates, the battle controller with its stage counter and the
-// player's deck (a new player's deck, each minion at deckLevel), seeds the
-// battle and starts it at the given stage. Frames run at a fixed frame time.
+// player's deck (a new player's deck, each minion at deckLevel) and relic
+// collection (none, or the relics given, each worn in the slot of its kind),
+// seeds the battle and starts it at the given stage. Frames run at a fixed
+// frame time.
 //
 // A battle's result is read from the battle log: Play runs until the
 // current battle records its victory or defeat (or the time runs out).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "battle/ZUBattleLog.h"
 
@@ -21,6 +24,11 @@ class TestHarness;
 
 class HeadlessBattle {
 public:
+    // A relic row and its reinforce, worn from the start.
+    struct WornRelic {
+        int index = 0;
+        int reinforce = 0;
+    };
     struct Options {
         std::filesystem::path contentDir;
         uint64_t seed = 1;
@@ -28,6 +36,7 @@ public:
         // 0 keeps the new player's levels.
         int deckLevel = 0;
         int fps = 60;
+        std::vector<WornRelic> relics;
         // Quiet logs (a benchmark's frames should not write).
         bool quiet = true;
     };
@@ -42,6 +51,8 @@ public:
 
     // The clock's start in every run (Unix seconds).
     static constexpr double START_UTC = 1800000000.0;
+    // Ids of the given relics, counting up.
+    static constexpr uint32_t FIRST_RELIC_ID = 1000;
 
     explicit HeadlessBattle(const Options& options);
     ~HeadlessBattle();

@@ -4,6 +4,10 @@
 // "ZUGameController" (put there by its folder's Register function through
 // registry.Controllers().Add); the battle finds it with get_in_children and
 // falls back to RelicLinkRecorder with a warning. See IDeckLink.h.
+#include <cstdint>
+
+#include "data/Defs.h"
+#include "data/Formula.h"
 #include "engine/Objects.h"
 
 class IRelicLink {
@@ -26,12 +30,16 @@ public:
     virtual int GetQuestTimeDecreaseEffect() = 0;
     virtual int GetQuestOpenDecreaseEffect() = 0;
     virtual int GetQuestUpgradeCostDecreaseEffect() = 0;
+    // The minion level-up price down (whole percent points).
+    virtual int GetMinionUpgradeDecreaseEffect() = 0;
+    // The percentages that raise one of the player's minions.
+    virtual Formula::SpecEffects GetSpecEffects(Defs::SPECIES species, bool isRanger) = 0;
 
-    // The relic inventory is at its capacity (the shop sells no box then).
-    virtual bool IsFullInven() = 0;
-    // Gives the player one new relic of this data index (a shop box), with
-    // the effect sums recomputed.
-    virtual void AppendRelic(int index) = 0;
+    // A new relic of the data index into the collection (shop products,
+    // random boxes); its id, or 0 when none was added. The shop tests
+    // IsFullInven first where it must.
+    virtual uint32_t AppendRelic(int32_t index) = 0;
+    virtual bool IsFullInven() const = 0;
 
     // The scene's one, or null.
     static IRelicLink* Find() { return engine::find_first<IRelicLink>(); }

@@ -360,3 +360,23 @@ TEST_F(ZUGameControllerTest, EffectsAndAbilitiesComeBackToTheirPoolsOnce)
 
 } // namespace
 } // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(ZUGameControllerTest, TheOwnSideTakesTheRelicLinksPercentagesAndTheStageEnemyNone)
+{
+    Start({.stage = 3});
+    n.relic->specEffects = {40, 25, 10};
+    const Formula::SpecEffects own = GC().GetSpecEffects(Defs::ZUALLY_TYPE::ALLIANCE, Defs::SPECIES::ELF, true);
+    EXPECT_EQ(own.hp, 40);
+    EXPECT_EQ(own.atk, 25);
+    EXPECT_EQ(own.def, 10);
+    const Formula::SpecEffects enemy = GC().GetSpecEffects(Defs::ZUALLY_TYPE::ENEMY, Defs::SPECIES::ELF, true);
+    EXPECT_EQ(enemy.hp, 0);
+    EXPECT_EQ(enemy.atk, 0);
+    EXPECT_EQ(enemy.def, 0);
+}
+
+} // namespace
+} // namespace battle_test

@@ -5,8 +5,10 @@
 
 #include "collection/RegisterCollection.h"
 #include "collection/ZUDeckController.h"
+#include "collection/ZURelicController.h"
 #include "shell/GameRegistry.h"
 #include "shell/main/IDeckLink.h"
+#include "shell/main/IRelicLink.h"
 
 namespace collection_testing {
 namespace {
@@ -27,6 +29,24 @@ TEST_F(RegisterCollectionTest, TheRosterSitsUnderTheBattleControllerAndOwnsItsRe
     ASSERT_NE(link, nullptr);
     EXPECT_NE(dynamic_cast<ZUDeckController*>(link), nullptr);
     EXPECT_EQ(gc.get<IDeckLink>(), nullptr) << "on a child object, not the controller itself";
+}
+
+} // namespace
+} // namespace collection_testing
+
+namespace collection_testing {
+namespace {
+
+TEST_F(RegisterCollectionTest, TheRelicCollectionSitsBesideTheRosterAndOwnsItsReply)
+{
+    GameRegistry registry(H().app());
+    RegisterCollection(registry);
+    EXPECT_TRUE(registry.Replies().Has("buy_relic_slot"));
+    engine::GameObject& gc = registry.Controllers().Build();
+    auto* link = gc.get_in_children<IRelicLink>();
+    ASSERT_NE(link, nullptr);
+    EXPECT_NE(dynamic_cast<ZURelicController*>(link), nullptr);
+    EXPECT_EQ(gc.get<IRelicLink>(), nullptr);
 }
 
 } // namespace

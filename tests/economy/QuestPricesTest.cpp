@@ -41,6 +41,14 @@ TEST(QuestPricesTest, UpgradePriceIsNeverBelowOneGold)
     EXPECT_DOUBLE_EQ(QuestPrices::UpgradeCost(Row(60, 1), 0, 1, 900).GetDouble(), 1.0);
 }
 
+TEST(QuestPricesTest, OpeningPriceIsNeverBelowOneGold)
+{
+    // 1000 lowered by 99,999,901 points would be 0 gold.
+    EXPECT_DOUBLE_EQ(QuestPrices::OpenCost(Row(60, 1), 99999901).GetDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(QuestPrices::OpenCost(Row(60, 1), 200000000).GetDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(QuestPrices::OpenCost(Row(60, 1), 9900).GetDouble(), 10.0);
+}
+
 TEST(QuestPricesTest, CycleTimeFollowsTheEffectAndNeverReachesZero)
 {
     EXPECT_EQ(QuestPrices::CycleTime(Row(60, 1), 0), 60);

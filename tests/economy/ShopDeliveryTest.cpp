@@ -100,11 +100,11 @@ TEST_F(ShopDeliveryTest, BoxesDrawTheirRanksAndShowTheRelic)
     };
     for (const Case& c : {Case{30, 49, 0}, Case{30, 50, 1}, Case{31, 69, 1}, Case{31, 70, 2}, Case{34, 89, 4},
                           Case{34, 90, 5}}) {
-        relics().log.Clear();
+        relics().appended.clear();
         engine::rng().queue_int(c.roll);
         ASSERT_TRUE(shop().ProvideProducts(c.index));
-        ASSERT_EQ(relics().log.Calls().size(), 1u);
-        const int relic = std::stoi(relics().log.Calls()[0].substr(std::string("AppendRelic ").size()));
+        ASSERT_EQ(relics().appended.size(), 1u);
+        const int relic = relics().appended[0];
         EXPECT_EQ(ZUDataManager::Instance().GetRelicInfo(relic).Rank(), c.rank) << c.index << " " << c.roll;
         EXPECT_EQ(Shown(POPUP::FX_RANDOM_BOX), (std::pair<int64_t, int64_t>{relic, c.index}));
     }

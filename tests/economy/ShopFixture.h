@@ -57,7 +57,16 @@ inline constexpr const char* kTexts =
 inline constexpr const char* kShopObject = "ZUGameController/ZUShopController";
 inline constexpr const char* kBuffs = "IdleGameUI/MainScreen/BattleView/ShopBuffs/Buff";
 
-using RelicLinks = LinkRecorderComponent<RelicLinkRecorder>;
+// A relic link that adds every relic it is given, with ids from 1.
+class RelicLinks : public LinkRecorderComponent<RelicLinkRecorder> {
+public:
+    uint32_t AppendRelic(int32_t index) override
+    {
+        RelicLinkRecorder::AppendRelic(index);
+        return ++lastId;
+    }
+    uint32_t lastId = 0;
+};
 using DeckLinks = LinkRecorderComponent<DeckLinkRecorder>;
 using QuestLinks = LinkRecorderComponent<QuestLinkRecorder>;
 using DungeonLinks = LinkRecorderComponent<DungeonLinkRecorder>;

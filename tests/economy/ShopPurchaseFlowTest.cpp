@@ -157,11 +157,11 @@ TEST_F(ShopPurchaseFlowTest, HonorBoxesSpendOnlyForARelic)
 {
     InitNew();
     user().AssignToken(TOKEN::HONOR, ZUDouble(100), false);
-    relics().fullInven = true;
+    relics().isFullInven = true;
     shop().StartShop(30);
     EXPECT_EQ(Shown(POPUP::COMMON).second, static_cast<int>(PopupCommon::DESC::NO_EMPTY_RELIC_SLOT));
     pm().ClosePopupIfAlive(POPUP::COMMON);
-    relics().fullInven = false;
+    relics().isFullInven = false;
     shop().StartShop(31);
     EXPECT_EQ(Shown(POPUP::COMMON).second, static_cast<int>(PopupCommon::DESC::NOT_ENOUGH_HONOR));
     pm().ClosePopupIfAlive(POPUP::COMMON);
@@ -170,12 +170,12 @@ TEST_F(ShopPurchaseFlowTest, HonorBoxesSpendOnlyForARelic)
     shop().StartShop(30);
     ASSERT_EQ(Shown(POPUP::RANDOM_BOX_PURCHASE), (std::pair<int64_t, int64_t>{100, 30}));
     // The inventory filled while the popup was up: nothing given, nothing spent.
-    relics().fullInven = true;
+    relics().isFullInven = true;
     ASSERT_TRUE(h->click("IdleGameUI/Popups/Gacha Purchase/Panel/BtnBuy"));
     EXPECT_DOUBLE_EQ(Token(TOKEN::HONOR), 100.0);
     EXPECT_EQ(Bought(30), 0);
     pm().ClosePopupIfAlive(POPUP::COMMON);
-    relics().fullInven = false;
+    relics().isFullInven = false;
     shop().StartShop(30);
     ASSERT_TRUE(h->click("IdleGameUI/Popups/Gacha Purchase/Panel/BtnBuy"));
     EXPECT_DOUBLE_EQ(Token(TOKEN::HONOR), 0.0);
