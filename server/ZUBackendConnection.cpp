@@ -7,6 +7,7 @@
 
 #include "backend/Backend.h"
 #include "engine/App.h"
+#include "engine/DataResources.h"
 #include "platform/HttpTransport.h"
 #include "platform/InProcessTransport.h"
 
@@ -44,6 +45,9 @@ std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeBareTransport
         std::filesystem::create_directories(options.dataFolder, ec);
         backendOptions.databasePath = (options.dataFolder / DATABASE_FILE).string();
     }
+    // The backend prices from the data file this game reads.
+    if (auto data = engine::resolve_data_path("db/zudb"); data && !engine::content_dir().empty())
+        backendOptions.dataFilePath = data->string();
     try {
         return InProcess(std::make_shared<backend::Backend>(backendOptions));
     } catch (const std::exception& e) {

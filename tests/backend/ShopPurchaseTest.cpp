@@ -11,7 +11,15 @@ namespace {
 class ShopPurchaseTest : public BackendFixture {
 protected:
     // A backend that accepts store purchases, as the tests' store approves them.
-    Backend store{{":memory:", [this] { return now; }, true}};
+    Backend store{StoreOptions()};
+
+    BackendOptions StoreOptions()
+    {
+        BackendOptions options;
+        options.now = [this] { return now; };
+        options.acceptStorePurchases = true;
+        return options;
+    }
 
     json OnStore(const json& request) { return devices.Call(store, "zaff_start_new", request); }
 

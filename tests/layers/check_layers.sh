@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The layers of the build: fails when our libraries link in a loop, or when a
 # folder includes a folder it must not see (data/ and state/ are the bottom of
-# the game; the engine and the platform never see the game, the backend sees
-# only its data tables).
+# the game; the engine, the platform and the backend never see the game).
 #   check_layers.sh <link graph: "library dependency" lines> <source root>
 set -uo pipefail
 graph="$1"

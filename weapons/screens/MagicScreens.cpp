@@ -37,9 +37,23 @@ using engine::GameObject;
 using engine::RectLayout;
 using engine::Vec2;
 
-Vec2 U(Vec2 units) { return ScreenParts::Units(units); }
-using ScreenParts::Box;
-using ScreenParts::Picture;
+Vec2 U(Vec2 units) { return {RectLayout::ref(units.x), RectLayout::ref(units.y)}; }
+
+// A box of `size` units at `position` (units from the parent's centre).
+GameObject& Box(std::string name, GameObject& parent, Vec2 position, Vec2 size)
+{
+    GameObject& obj = engine::create_object(std::move(name), &parent);
+    RectLayout::place(obj, {0.5f, 0.5f}, U(position), U(size));
+    return obj;
+}
+
+engine::Image& Picture(GameObject& obj, std::string sprite, bool takesHits = false)
+{
+    auto& image = obj.add_component<engine::Image>();
+    image.set_sprite(std::move(sprite));
+    image.set_raycast_target(takesHits);
+    return image;
+}
 
 // A stretched child of `parent`.
 GameObject& Cover(std::string name, GameObject& parent)
