@@ -20,6 +20,7 @@
 #include "backend/methods/MailMethods.h"
 #include "backend/methods/TransferMethods.h"
 #include "backend/pvp/PvpService.h"
+#include "backend/methods/ShopMethods.h"
 
 #include <chrono>
 #include <spdlog/spdlog.h>
@@ -63,6 +64,7 @@ Backend::Backend(BackendOptions options)
     CollectionMethods::Register(m_methods);
     PvpService::Register(m_methods, options.pvpCatalogue ? options.pvpCatalogue
                                                         : std::make_shared<const PvpCatalogue>(PvpCatalogue::Default()));
+    ShopMethods::Register(m_methods, options.acceptStorePurchases);
 }
 
 Backend::~Backend() = default;

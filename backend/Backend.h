@@ -34,6 +34,9 @@ struct BackendOptions {
     // What the league service knows of the game; PvpCatalogue::Default()
     // when empty.
     std::shared_ptr<const PvpCatalogue> pvpCatalogue = nullptr;
+    // Shop cash entries are credited only when set: there is no real app
+    // store behind this backend.
+    bool acceptStorePurchases = false;
 };
 
 struct BackendReply {

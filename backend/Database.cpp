@@ -4,6 +4,7 @@
 #include "backend/GiftSchema.h"
 #include "backend/ShopPurchases.h"
 #include "backend/pvp/PvpSchema.h"
+#include "backend/ShopSchema.h"
 #include "backend/Schema.h"
 
 #include <sqlite3.h>
@@ -33,6 +34,7 @@ Database::Database(const std::string& path, Access access)
     GiftSchema::Apply(*this);
     ShopPurchases::ApplySchema(*this);
     PvpSchema::Apply(*this);
+    ShopSchema::Apply(*this);
 }
 
 Database::~Database()

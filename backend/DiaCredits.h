@@ -15,6 +15,7 @@ public:
     static constexpr const char* SOURCE_MAIL = "mail";
     static constexpr const char* SOURCE_COUPON = "coupon";
     static constexpr const char* SOURCE_PVP_WIN = "pvp_win";
+    static constexpr const char* SOURCE_SHOP = "shop";
 
     DiaCredits(Database& db, int64_t now) : m_db(db), m_now(now) {}
 

@@ -1,6 +1,7 @@
 #pragma once
-// How many times each account bought each shop entry, as the server
-// recorded it: what the prices that depend on earlier purchases read.
+// One account's shop records: how often each catalogue entry was bought and
+// which store orders were credited. Every call runs inside the caller's
+// transaction.
 #include <cstdint>
 #include <string>
 
@@ -10,15 +11,18 @@ class Database;
 
 class ShopPurchases {
 public:
-    explicit ShopPurchases(Database& db) : m_db(db) {}
+    static constexpr size_t MAX_ORDER_ID_BYTES = 64;
 
-    static void ApplySchema(Database& db);
+    ShopPurchases(Database& db, int64_t now) : m_db(db), m_now(now) {}
 
-    // 0 for an entry never bought.
     int64_t Count(const std::string& uid, int64_t shopIndex);
+    void Increment(const std::string& uid, int64_t shopIndex);
+    // Records the order; false when it was recorded before.
+    bool RecordOrder(const std::string& orderId, const std::string& uid, int64_t shopIndex);
 
 private:
     Database& m_db;
+    int64_t m_now;
 };
 
 } // namespace backend

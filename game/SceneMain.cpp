@@ -15,6 +15,7 @@
 #include "game/GameScenes.h"
 #include "weapons/screens/MagicScreens.h"
 #include "modes/screens/DungeonScreens.h"
+#include "economy/screens/ShopScreens.h"
 
 namespace GameScenes {
 
@@ -38,6 +39,7 @@ void BuildMainScene()
     if (engine::GameObject* mainScreen = ui.find_child("MainScreen")) {
         MagicScreens::BuildInMainScreen(*mainScreen);
         DungeonScreens::BuildInMainScreen(*mainScreen);
+        ShopScreens::BuildInMainScreen(*mainScreen);
     }
     // Last: the popup and overlay layers lie in front of the screens.
     PopupManager::Create(ui);

@@ -143,6 +143,13 @@ public:
     // dungeons handle the replies.
     bool CallSearchDungeonDia(int diaCost);
     bool CallFullDungeonTicket(int diaCost);
+    // The shop's purchases (ZULambdaAPI_Shop.cpp); the shop handles the
+    // replies. "purchase_by_dia" / "purchase_by_dia_desc": an entry for its
+    // dia price. "purchase_by_cash": an app-store order for a cash entry,
+    // queued while busy (the store has approved it, so it is never dropped).
+    bool CallPurchaseByDia(int diaCost, int shopIndex);
+    bool CallPurchaseByDiaDesc(int diaCost, int shopIndex);
+    bool CallPurchaseByCash(int shopIndex, const std::string& orderId);
 
     // ---- Magic purchases (ZULambdaAPI_Magic.cpp) ------------------------------------
     // Dia requests of the magic controller; each reply is applied only when

@@ -18,7 +18,7 @@ int64_t FullDungeonTicketMethod::Price(int64_t ticketBuffs)
 
 nlohmann::json FullDungeonTicketMethod::Handle(RequestContext& ctx)
 {
-    const int64_t buffs = ShopPurchases(ctx.db).Count(ctx.account->uid, SHOP_INDEX_DUNGEON_TICKET);
+    const int64_t buffs = ShopPurchases(ctx.db, ctx.now).Count(ctx.account->uid, SHOP_INDEX_DUNGEON_TICKET);
     return DiaExchange::Run(ctx, REPLY, Price(buffs), 0, [](nlohmann::json& reply) { reply[REPLY] = true; });
 }
 

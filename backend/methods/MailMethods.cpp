@@ -44,6 +44,9 @@ void MailMethods::Register(MethodRegistry& registry)
                                      return PrepaidDia::Confirm(ctx, "add_dia",
                                                                 std::vector<std::string>{DiaCredits::SOURCE_MAIL,
                                                                                          DiaCredits::SOURCE_PVP_WIN});
+                                     return PrepaidDia::Confirm(
+                                         ctx, "add_dia",
+                                         std::vector<std::string>{DiaCredits::SOURCE_MAIL, DiaCredits::SOURCE_SHOP});
                                  }});
 }
 

@@ -46,6 +46,12 @@ nlohmann::json PrepaidDia::Confirm(RequestContext& ctx, const std::string& reply
     for (const std::string& candidate : sources)
         if (source.empty() && claimed > 0 && credits.Has(account.uid, candidate, claimed))
             source = candidate;
+    if (claimed > 0)
+        for (const std::string& candidate : sources)
+            if (credits.Has(account.uid, candidate, claimed)) {
+                source = candidate;
+                break;
+            }
     const bool credited = !source.empty();
 
     // The grant is in the count already: settle the rest of the request as a

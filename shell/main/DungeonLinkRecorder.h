@@ -21,5 +21,7 @@ public:
                    std::to_string(difficulty) + " " + (isSuccess ? "1" : "0"));
     }
 
+    void TouchTicket() override { log.Record("TouchTicket"); }
+
     LinkCallLog log{"dungeon"};
 };

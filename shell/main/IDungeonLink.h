@@ -21,6 +21,9 @@ public:
     virtual void NotifySpawnEnemy(int index) = 0;
     // The dungeon battle ended.
     virtual void DoneDungeon(int num, int subNum, int difficulty, bool isSuccess) = 0;
+    // Starts the ticket refill when the tickets are below their capacity
+    // (the shop raised it).
+    virtual void TouchTicket() = 0;
 
     // The scene's one, or null.
     static IDungeonLink* Find() { return engine::find_first<IDungeonLink>(); }

@@ -18,3 +18,9 @@ void IngameShopIcon::Notify(int value)
     if (engine::Image* img = _imgBadge.get())
         img->set_color(value > 0 ? engine::Color::white() : engine::Color::clear());
 }
+
+const engine::MethodTable* IngameShopIcon::method_table() const
+{
+    static const engine::MethodTable table(ZUValueReciever::method_table(), {{"Register", &IngameShopIcon::Register}});
+    return &table;
+}

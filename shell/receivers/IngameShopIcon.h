@@ -4,6 +4,7 @@
 // battle controller binds it with Register, which also asks the shop
 // controller for the buff states.
 #include "engine/Handle.h"
+#include "engine/MethodTable.h"
 #include "engine/ui/Image.h"
 #include "shell/ZUValueReciever.h"
 
@@ -15,4 +16,6 @@ public:
 
     void Register();
     void Notify(int value) override;
+    // "Register", which the battle controller sends to the tagged icons.
+    const engine::MethodTable* method_table() const override;
 };

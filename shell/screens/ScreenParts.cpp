@@ -50,6 +50,16 @@ engine::Text& Label(std::string name, engine::GameObject& parent, engine::Vec2 p
     return label;
 }
 
+engine::Image& Picture(engine::GameObject& obj, std::string sprite, bool takesHits)
+{
+    auto& image = obj.add_component<engine::Image>();
+    image.set_sprite(std::move(sprite));
+    image.set_raycast_target(takesHits);
+    return image;
+}
+
+engine::Vec2 Units(engine::Vec2 units) { return Ref(units); }
+
 engine::Button& CaptionButton(std::string name, engine::GameObject& parent, engine::Vec2 position,
                               engine::Vec2 size, std::string caption)
 {

@@ -27,6 +27,10 @@ engine::Text& Label(std::string name, engine::GameObject& parent, engine::Vec2 p
 // A button with a picture and a caption child "Text".
 engine::Button& CaptionButton(std::string name, engine::GameObject& parent, engine::Vec2 position,
                               engine::Vec2 size, std::string caption);
+// An image of `sprite` on `obj`; it takes touches only with takesHits.
+engine::Image& Picture(engine::GameObject& obj, std::string sprite, bool takesHits = false);
+// Units to pixels.
+engine::Vec2 Units(engine::Vec2 units);
 // The localised text of a key (the key itself when the language lacks it).
 std::string Localized(std::string_view key);
 // An empty box of `size` units centred at `position`.

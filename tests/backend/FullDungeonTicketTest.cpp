@@ -52,7 +52,7 @@ TEST(ShopPurchasesTest, CountsWhatWasRecordedPerAccountAndEntry)
 {
     Database db(":memory:");
     db.Exec("INSERT INTO shop_purchases(uid, shop_index, count) VALUES ('a', 7, 2), ('b', 8, 4)");
-    ShopPurchases purchases(db);
+    ShopPurchases purchases(db, 0);
     EXPECT_EQ(purchases.Count("a", 7), 2);
     EXPECT_EQ(purchases.Count("a", 8), 0);
     EXPECT_EQ(purchases.Count("b", 7), 0);
