@@ -14,6 +14,7 @@
 #include "shell/main/MainScreenBuilder.h"
 #include "game/GameScenes.h"
 #include "weapons/screens/MagicScreens.h"
+#include "economy/screens/DailyQuestScreens.h"
 
 namespace GameScenes {
 
@@ -36,6 +37,8 @@ void BuildMainScene()
     BuildMainScreen(ui);
     if (engine::GameObject* mainScreen = ui.find_child("MainScreen"))
         MagicScreens::BuildInMainScreen(*mainScreen);
+    if (engine::GameObject* mainScreen = ui.find_child("MainScreen"))
+        DailyQuestScreens::BuildInMainScreen(*mainScreen);
     // Last: the popup and overlay layers lie in front of the screens.
     PopupManager::Create(ui);
 }

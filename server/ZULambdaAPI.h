@@ -138,6 +138,10 @@ public:
     // "auto_quest": the automation of the next gold quest for its dia price
     // (ZULambdaAPI_Economy.cpp); the quests handle the reply.
     bool CallAutoQuest(int diaCost);
+    // "reward_daily_quest": the diamonds of a finished daily quest, with its
+    // gold multiple and honor; a grant, queued while busy. The daily quests
+    // handle the reply.
+    bool CallRewardDailyQuest(int dia, int gold, int honor);
 
     // ---- Magic purchases (ZULambdaAPI_Magic.cpp) ------------------------------------
     // Dia requests of the magic controller; each reply is applied only when
