@@ -6,6 +6,7 @@
 #include "backend/methods/FixedPriceSpends.h"
 #include "backend/methods/OpenMagicMethod.h"
 #include "backend/methods/PreSaveMethod.h"
+#include "backend/methods/RewardDailyQuestMethod.h"
 
 namespace backend {
 
@@ -17,6 +18,8 @@ void DiaMethods::Register(MethodRegistry& registry)
     registry.Add(fn, "auto_quest", {"auto_quest", MethodAccess::ACCOUNT_ON_DEVICE, AutoQuestMethod::Handle});
     registry.Add(fn, "open_magic", {"open_magic", MethodAccess::ACCOUNT_ON_DEVICE, OpenMagicMethod::Handle});
     registry.Add(fn, "pre_save", {"pre_save", MethodAccess::ACCOUNT_ON_DEVICE, PreSaveMethod::Handle});
+    registry.Add(fn, "reward_daily_quest",
+                 {"reward_daily_quest", MethodAccess::ACCOUNT_ON_DEVICE, RewardDailyQuestMethod::Handle});
 }
 
 } // namespace backend
