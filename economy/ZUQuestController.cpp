@@ -13,9 +13,11 @@
 #include "engine/Application.h"
 #include "engine/Objects.h"
 #include "engine/ResourceRegistry.h"
+#include "engine/Time.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/PopupManager.h"
 #include "shell/main/IRelicLink.h"
+#include "shell/main/ITutorialLink.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
 
@@ -217,7 +219,7 @@ void ZUQuestController::UpgradeBy(int index, int add)
     const ZU_DB::QuestParam& prm = Param(index);
     if (QuestElement* row = VisibleRow(index))
         row->DisplayUpgrade(*qd, GetCurrUpgradeCost(prm, qd->level, 1), GetCurrRewardPlus(prm),
-                            GetCurrReward(prm, qd->level));
+                            GetCurrReward(prm, qd->level), IsBuffOn(index), upgraded);
     // The buff has just come on: the effect sums take it now, whether the
     // row is on screen or not.
     const bool buffAvailable = index <= ZULocalUser::Instance().GetLevel_QuestBuff();
@@ -466,8 +468,8 @@ engine::TableCell* ZUQuestController::cell_for_row(engine::TableView& table, int
             });
         }
     };
-    bind(cell->btnOpen, &ZUQuestController::ClickOpenQuest);
-    bind(cell->btnStart, &ZUQuestController::ClickStartQuest);
+    bind(cell->btnOpen, &ZUQuestController::ClickOpenQuestFromRow);
+    bind(cell->btnStart, &ZUQuestController::ClickStartQuestFromRow);
     if (engine::Button* b = cell->btnUpgrade.get()) {
         b->on_click.remove_all();
         b->on_click.add([self, row] {
@@ -476,6 +478,64 @@ engine::TableCell* ZUQuestController::cell_for_row(engine::TableView& table, int
         });
     }
     return cell;
+}
+
+void ZUQuestController::ClickOpenQuestFromRow(int row)
+{
+    if (row == 0) {
+        UnactiveArrowOpen();
+        ShowTutorialOnce(TUTORIAL_INDEX::FIRST_PRESS_QUEST_OPEN, TUTORIAL_DELAY_OPEN);
+    }
+    ClickOpenQuest(row);
+}
+
+void ZUQuestController::ClickStartQuestFromRow(int row)
+{
+    if (row == 0) {
+        UnactiveArrowStart();
+        ShowTutorialOnce(TUTORIAL_INDEX::FIRST_PRESS_QUEST_START, TUTORIAL_DELAY_START);
+    }
+    ClickStartQuest(row);
+}
+
+void ZUQuestController::ShowTutorialOnce(TUTORIAL_INDEX step, float delay)
+{
+    if (ZULocalUser::Instance().GetTutorialDone(step))
+        return;
+    if (ITutorialLink* tutorial = ITutorialLink::Find())
+        tutorial->ShowTutorial(step, delay);
+}
+
+void ZUQuestController::visibility_changed(engine::TableView&, int row, bool visible)
+{
+    spdlog::debug("Row {} visibility changed to {}", row, visible);
+    if (visible)
+        if (QuestElement* cell = VisibleRow(row))
+            cell->NotifyBecameVisible();
+}
+
+void ZUQuestController::ActiveQuestArrowOpen_Conditionally()
+{
+    if (QuestElement* row = VisibleRow(0))
+        row->ActiveArrowOpen();
+}
+
+void ZUQuestController::ActiveQuestArrowStart_Conditionally()
+{
+    if (QuestElement* row = VisibleRow(0))
+        row->ActiveArrowStart();
+}
+
+void ZUQuestController::UnactiveArrowOpen()
+{
+    if (QuestElement* row = VisibleRow(0))
+        row->UnactiveArrowOpen();
+}
+
+void ZUQuestController::UnactiveArrowStart()
+{
+    if (QuestElement* row = VisibleRow(0))
+        row->UnactiveArrowStart();
 }
 
 void ZUQuestController::ResetRow(QuestElement& row, int index)
@@ -522,7 +582,7 @@ void ZUQuestController::RefreshCellVisiable()
     ForEachVisibleRow(*table, [&](QuestElement& row, const QuestData& qd, const ZU_DB::QuestParam& prm) {
         if (qd.isOpened)
             row.DisplayUpgrade(qd, GetCurrUpgradeCost(prm, qd.level, 1), GetCurrRewardPlus(prm),
-                               GetCurrReward(prm, qd.level));
+                               GetCurrReward(prm, qd.level), IsBuffOn(qd.index), false);
         else
             row.UpdateOpen(GetCurrOpenCost(prm));
     });
@@ -581,6 +641,7 @@ void ZUQuestController::update()
                 row.DisButtonUpgrade(HasGold(GetCurrUpgradeCost(prm, qd.level, 1)));
             else
                 row.DisButtonOpen(HasGold(GetCurrOpenCost(prm)));
+            row.DoUpdate(engine::delta_time());
         });
     }
     RefreshTopMenu();
