@@ -89,7 +89,7 @@ TEST_F(QuestPanelTest, TheTopBarHidesItsIconOnceEveryQuestIsAutomated)
     EXPECT_FALSE(h->interactable(std::string(kTop) + "/BtnCostAuto"));
     EXPECT_FALSE(h->interactable(std::string(kTop) + "/BtnAutoDia"));
     // The prices of the last quest stay shown.
-    EXPECT_EQ(h->text(std::string(kTop) + "/BtnCostAuto/Cost"), "4000");
+    EXPECT_EQ(h->text(std::string(kTop) + "/BtnCostAuto/Cost"), ZUDouble(4000).GetStringNum());
     EXPECT_EQ(h->text(std::string(kTop) + "/BtnAutoDia/Cost"), "125");
 }
 
