@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/methods/RewardDailyQuestMethod.h"
 #include "economy/DailyQuestTiers.h"
 #include "engine/Json.h"
 #include "state/SAVELOAD_100.h"
@@ -280,6 +281,30 @@ TEST_F(DailyQuestControllerTest, TheBadgeIsSentOnlyToARegisteredKey)
     daily().ResetBadge();
     daily().CompleteMethod(ZUDailyQuestController::INDEX_DAILY_QUEST);
     EXPECT_EQ(badge.values, (std::vector<int>{1, 0, 1}));
+}
+
+} // namespace
+} // namespace daily_test
+
+namespace daily_test {
+namespace {
+
+// The backend checks the rewards against its own copy of the table.
+TEST(DailyQuestTiersTest, TheBackendKnowsEveryTiersRewards)
+{
+    using Backend = backend::RewardDailyQuestMethod;
+    ASSERT_EQ(Backend::TIERS.size(), DailyQuestTiers::TABLE.size());
+    for (size_t t = 0; t < DailyQuestTiers::TABLE.size(); ++t) {
+        const DailyQuestTiers::Tier& game = DailyQuestTiers::TABLE[t];
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Backend::TIERS[t].dia[static_cast<size_t>(i)], game.dia[static_cast<size_t>(i)]) << t;
+            EXPECT_EQ(Backend::TIERS[t].gold[static_cast<size_t>(i)], game.gold[static_cast<size_t>(i)]) << t;
+        }
+        EXPECT_EQ(Backend::TIERS[t].paysHonor, game.paysHonor) << t;
+        for (int d : game.dia)
+            for (int g : game.gold)
+                EXPECT_TRUE(Backend::IsQuestReward(d, g, game.paysHonor ? game.dia[2] : 0)) << t;
+    }
 }
 
 } // namespace
