@@ -65,7 +65,9 @@ GameObject* BuildCell(GameObject* parent)
     for (int k = 0; k < CellDailyQuest::NUM_TARGETS; ++k) {
         const float x = -210.0f + 140.0f * static_cast<float>(k);
         GameObject& holder = Box("Minion" + std::to_string(k), cellObj, kCentre, {x, 65.0f}, {110.0f, 110.0f});
-        cell._minion[k] = &Picture(holder, "ui/frame_holder");
+        // A plain well: the minion's picture fills it when the target is used.
+        cell._minion[k] = &Picture(holder, "");
+        cell._minion[k]->set_color({0.0f, 0.0f, 0.0f, 0.15f});
         GameObject& frame = engine::create_object("Frame", &holder);
         frame.rect().stretch();
         cell._frameMinion[k] = &Picture(frame, "");

@@ -1,5 +1,7 @@
 #include "economy/screens/QuestScreens.h"
 
+#include <algorithm>
+
 #include "economy/screens/EconomyScreenParts.h"
 #include "economy/screens/PanelQuest.h"
 #include "economy/screens/PopupQuestDetail.h"
@@ -70,10 +72,12 @@ GameObject* BuildRow(GameObject* parent)
     row.btnInfo = &ScreenParts::CaptionButton("BtnInfo", cellObj, {-290.0f, 30.0f}, {34.0f, 34.0f}, "i");
 
     row.textName = &ScreenParts::Label("Name", cellObj, {-130.0f, 30.0f}, {170.0f, 34.0f}, 22.0f);
-    row._txtLev = &ScreenParts::Label("Lev", cellObj, {-175.0f, 2.0f}, {80.0f, 28.0f}, 20.0f);
-    row._tuiBuff = &ScreenParts::Label("BuffCaption", cellObj, {-105.0f, 2.0f}, {60.0f, 26.0f}, 16.0f,
+    row._txtLev = &ScreenParts::Label("Lev", cellObj, {-185.0f, 2.0f}, {70.0f, 28.0f}, 20.0f);
+    row._tuiBuff = &ScreenParts::Label("BuffCaption", cellObj, {-125.0f, 2.0f}, {50.0f, 26.0f}, 16.0f,
                                        ScreenParts::Localized("uiQuestBuff"));
-    row._tBuffOnOff = &ScreenParts::Label("BuffOnOff", cellObj, {-55.0f, 2.0f}, {50.0f, 26.0f}, 16.0f);
+    row._tBuffOnOff = &ScreenParts::Label("BuffOnOff", cellObj, {-67.0f, 2.0f}, {66.0f, 26.0f}, 16.0f);
+    row._tBuffOnOff->set_best_fit(true);
+    row._tBuffOnOff->set_best_fit_range(std::max(1, row._tBuffOnOff->font_size() / 2), row._tBuffOnOff->font_size());
     row.textReward = &ScreenParts::Label("Reward", cellObj, {10.0f, 30.0f}, {120.0f, 34.0f}, 24.0f);
     row.textUpgradeReward = &ScreenParts::Label("UpgradeReward", cellObj, {10.0f, 0.0f}, {140.0f, 28.0f}, 16.0f);
 
@@ -130,7 +134,7 @@ GameObject* BuildDetail(GameObject* parent)
     DetailLine(panel, "Reward", 80.0f, screen._tBaseReward, screen._tBuffReward, screen._tReward);
     DetailLine(panel, "Time", 30.0f, screen._tBaseTime, screen._tBuffTime, screen._tTime);
     DetailLine(panel, "Upgrade", -20.0f, screen._tBaseUpgrade, screen._tBuffUpgrade, screen._tUpgrade);
-    screen._tQuestBuffDesc = &ScreenParts::Label("QuestBuffDesc", panel, {0.0f, -95.0f}, {500.0f, 80.0f}, 18.0f);
+    screen._tQuestBuffDesc = &ScreenParts::Label("QuestBuffDesc", panel, {0.0f, -95.0f}, {470.0f, 80.0f}, 18.0f);
     screen._tQuestBuff = &ScreenParts::Label("QuestBuff", panel, {0.0f, -175.0f}, {500.0f, 50.0f}, 22.0f);
     engine::Button& close = ScreenParts::CaptionButton("BtnClose", panel, {0.0f, -260.0f}, {200.0f, 64.0f},
                                                        ScreenParts::Localized("lblClose"));
