@@ -10,22 +10,28 @@
 #include "shell/GameRegistry.h"
 #include "state/ZUUpgradeController.h"
 
+namespace {
+
+// A controller and its own timer table on a child object of the battle
+// controller.
+template <class Controller>
+void AddWithTimers(GameRegistry& registry, const char* name)
+{
+    registry.Controllers().Add([name](engine::GameObject& gameController) {
+        engine::GameObject& obj = engine::create_object(name, &gameController);
+        obj.add_component<ZUUpgradeController>();
+        obj.add_component<Controller>();
+    });
+}
+
+} // namespace
+
 void RegisterEconomy(GameRegistry& registry)
 {
     QuestScreens::Register(registry.Resources());
     ZUQuestReplies::Register(registry.Replies());
-    // The quests and their own timer table, below the battle controller.
-    registry.Controllers().Add([](engine::GameObject& gameController) {
-        engine::GameObject& quests = engine::create_object("ZUQuestController", &gameController);
-        quests.add_component<ZUUpgradeController>();
-        quests.add_component<ZUQuestController>();
-    });
+    AddWithTimers<ZUQuestController>(registry, "ZUQuestController");
     DailyQuestScreens::Register(registry.Resources());
     ZUDailyQuestReplies::Register(registry.Replies());
-    // The daily quests and their refill timer, below the battle controller.
-    registry.Controllers().Add([](engine::GameObject& gameController) {
-        engine::GameObject& daily = engine::create_object("ZUDailyQuestController", &gameController);
-        daily.add_component<ZUUpgradeController>();
-        daily.add_component<ZUDailyQuestController>();
-    });
+    AddWithTimers<ZUDailyQuestController>(registry, "ZUDailyQuestController");
 }

@@ -8,6 +8,7 @@
 #include "data/Formula.h"
 #include "data/ZUDataManager.h"
 #include "economy/DailyQuestTiers.h"
+#include "economy/OwnTimerTable.h"
 #include "engine/Random.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/VALUE_CHANGE_CATEGORY.h"
@@ -63,18 +64,7 @@ void ZUDailyQuestController::Init()
 {
     if (_isInited)
         return;
-    ZUUpgradeController* timers = game_object().get<ZUUpgradeController>();
-    if (!timers)
-        timers = &game_object().add_component<ZUUpgradeController>();
-    _upgradeC = timers;
-    timers->Init(POLL_INTERVAL);
-    const engine::Ref<ZUDailyQuestController> self(this);
-    timers->OnCompletedUpgrade().add(
-        [self](int32_t id) {
-            if (ZUDailyQuestController* d = self.get())
-                d->CompleteMethod(id);
-        },
-        engine::Ref<engine::Object>(self));
+    _upgradeC = &OwnTimerTable(*this, POLL_INTERVAL, &ZUDailyQuestController::CompleteMethod);
     _dailyQuestList.clear();
     _isNewDailyQuest = false;
     Reset();

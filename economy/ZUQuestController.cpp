@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "data/ZUDataManager.h"
+#include "economy/OwnTimerTable.h"
 #include "economy/screens/PanelQuest.h"
 #include "economy/screens/QuestElement.h"
 #include "economy/screens/QuestScreens.h"
@@ -47,24 +48,7 @@ void ZUQuestController::Init()
 {
     if (_isInited)
         return;
-    ZUUpgradeController* timers = game_object().get<ZUUpgradeController>();
-    if (!timers)
-        timers = &game_object().add_component<ZUUpgradeController>();
-    _upgradeC = timers;
-    timers->Init(POLL_INTERVAL);
-    const engine::Ref<ZUQuestController> self(this);
-    timers->OnRefreshedUpgrade().add(
-        [self](int32_t id) {
-            if (ZUQuestController* q = self.get())
-                q->UpdateQuest(id);
-        },
-        engine::Ref<engine::Object>(self));
-    timers->OnCompletedUpgrade().add(
-        [self](int32_t id) {
-            if (ZUQuestController* q = self.get())
-                q->CompleteQuest(id);
-        },
-        engine::Ref<engine::Object>(self));
+    _upgradeC = &OwnTimerTable(*this, POLL_INTERVAL, &ZUQuestController::CompleteQuest, &ZUQuestController::UpdateQuest);
     _questDataList.clear();
     _notifier = ZUNotifier();
     Reset();
@@ -514,29 +498,16 @@ void ZUQuestController::visibility_changed(engine::TableView&, int row, bool vis
             cell->NotifyBecameVisible();
 }
 
-void ZUQuestController::ActiveQuestArrowOpen_Conditionally()
+void ZUQuestController::OnFirstRow(void (QuestElement::*arrow)())
 {
     if (QuestElement* row = VisibleRow(0))
-        row->ActiveArrowOpen();
+        (row->*arrow)();
 }
 
-void ZUQuestController::ActiveQuestArrowStart_Conditionally()
-{
-    if (QuestElement* row = VisibleRow(0))
-        row->ActiveArrowStart();
-}
-
-void ZUQuestController::UnactiveArrowOpen()
-{
-    if (QuestElement* row = VisibleRow(0))
-        row->UnactiveArrowOpen();
-}
-
-void ZUQuestController::UnactiveArrowStart()
-{
-    if (QuestElement* row = VisibleRow(0))
-        row->UnactiveArrowStart();
-}
+void ZUQuestController::ActiveQuestArrowOpen_Conditionally() { OnFirstRow(&QuestElement::ActiveArrowOpen); }
+void ZUQuestController::ActiveQuestArrowStart_Conditionally() { OnFirstRow(&QuestElement::ActiveArrowStart); }
+void ZUQuestController::UnactiveArrowOpen() { OnFirstRow(&QuestElement::UnactiveArrowOpen); }
+void ZUQuestController::UnactiveArrowStart() { OnFirstRow(&QuestElement::UnactiveArrowStart); }
 
 void ZUQuestController::ResetRow(QuestElement& row, int index)
 {

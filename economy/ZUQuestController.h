@@ -146,6 +146,7 @@ private:
     void ClickOpenQuestFromRow(int row);
     void ClickStartQuestFromRow(int row);
     static void ShowTutorialOnce(TUTORIAL_INDEX step, float delay);
+    void OnFirstRow(void (QuestElement::*arrow)());
     void UpgradeBy(int index, int add);
     QuestData* Data(int index);
     bool InRange(int index) const { return index >= 0 && index < GetQuestNum(); }

@@ -1,4 +1,5 @@
 #include "DailyQuestFixture.h"
+#include "TableRows.h"
 
 #include "economy/ZUDailyQuestReplies.h"
 #include "economy/screens/IngameDailyQuestBadge.h"
@@ -30,36 +31,12 @@ protected:
         pm().Show(POPUP::DAILY_QUEST, 0, engine::Value(int32_t{0}));
         h->step();
     }
-    engine::GameObject* Child(int row, const std::string& child)
-    {
-        engine::GameObject* cell = h->cell(kTable, row);
-        engine::GameObject* obj = cell ? cell->find_child(child) : nullptr;
-        EXPECT_NE(obj, nullptr) << "row " << row << " " << child << "\n" << h->dump_tree();
-        return obj;
-    }
-    std::string Text(int row, const std::string& child)
-    {
-        engine::GameObject* obj = Child(row, child);
-        const engine::Text* t = obj ? obj->get<engine::Text>() : nullptr;
-        return t ? t->text() : "<none>";
-    }
-    bool Active(int row, const std::string& child)
-    {
-        engine::GameObject* obj = Child(row, child);
-        return obj && obj->active_in_hierarchy();
-    }
-    bool Interactable(int row, const std::string& child)
-    {
-        engine::GameObject* obj = Child(row, child);
-        const engine::Button* b = obj ? obj->get<engine::Button>() : nullptr;
-        return b && b->interactable();
-    }
-    bool Click(int row, const std::string& child)
-    {
-        engine::GameObject* obj = Child(row, child);
-        engine::Button* b = obj ? obj->get<engine::Button>() : nullptr;
-        return b && b->click();
-    }
+    economy_test::TableRows Cells() { return {h.get(), kTable}; }
+    engine::GameObject* Child(int row, const std::string& child) { return Cells().Child(row, child); }
+    std::string Text(int row, const std::string& child) { return Cells().Text(row, child); }
+    bool Active(int row, const std::string& child) { return Cells().Active(row, child); }
+    bool Interactable(int row, const std::string& child) { return Cells().Interactable(row, child); }
+    bool Click(int row, const std::string& child) { return Cells().Click(row, child); }
     bool FxShown() { return h->active(kFx); }
     std::string FxText(const std::string& child) { return h->text(std::string(kFx) + "/Panel/" + child); }
 };
