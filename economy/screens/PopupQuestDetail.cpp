@@ -1,11 +1,9 @@
 #include "economy/screens/PopupQuestDetail.h"
 
-#include <array>
-
 #include <spdlog/spdlog.h>
 
+#include "collection/ZURelicController.h"
 #include "data/Defs.h"
-#include "data/Formula.h"
 #include "data/ZUDataManager.h"
 #include "data/ZUFormatter.h"
 #include "economy/ZUQuestController.h"
@@ -21,8 +19,6 @@ namespace {
 
 const engine::Color kBuffGrey{0.474f, 0.474f, 0.474f, 1.0f};
 const engine::Color kBuffActive{0.36f, 0.97f, 0.22f, 1.0f};
-// The effect kinds that divide (cycle time, prices and the like).
-constexpr std::array<int, 5> kDecreaseKinds = {1, 2, 3, 4, 26};
 
 void Set(const engine::Ref<engine::Text>& text, const std::string& value)
 {
@@ -37,17 +33,13 @@ std::string Base(std::string_view key, const std::string& value)
     return engine::text::format("{0} <color=#FFFFFFFF>{1}</color>", L(key), value);
 }
 
-} // namespace
-
-std::string PopupQuestDetail::DisplayEffectValue(int relicEffect, int value)
+// The shown reduction of a decrease effect, with its percent sign.
+std::string Decrease(Defs::RELIC_EFFECT effect, int value)
 {
-    for (int kind : kDecreaseKinds)
-        if (kind == relicEffect) {
-            const int d = Formula::ConvertDisplayDecreasePercent1000(value);
-            return engine::text::format("{0}.{1}", d / 10, d % 10);
-        }
-    return std::to_string(value);
+    return ZURelicController::GetDisplayEffectValue(static_cast<int32_t>(effect), value) + "%";
 }
+
+} // namespace
 
 void PopupQuestDetail::GoActive()
 {
@@ -74,13 +66,11 @@ void PopupQuestDetail::GoActive()
     Set(_tReward, quests->GetCurrReward(prm, level).GetStringNum());
 
     Set(_tBaseTime, Base("questTime:", ZUFormatter::GetFormatedTimeHMS(prm.Time())));
-    Set(_tBuffTime, "-" + DisplayEffectValue(static_cast<int>(Defs::RELIC_EFFECT::QUEST_TIME_DECREASE), e.time) + "%");
+    Set(_tBuffTime, "-" + Decrease(Defs::RELIC_EFFECT::QUEST_TIME_DECREASE, e.time));
     Set(_tTime, ZUFormatter::GetFormatedTimeHMS(quests->GetCurrTimeQuest(prm)));
 
     Set(_tBaseUpgrade, Base("questUpgrade:", QuestPrices::UpgradeCost(prm, level, 1, 0).GetStringNum()));
-    Set(_tBuffUpgrade,
-        "-" + DisplayEffectValue(static_cast<int>(Defs::RELIC_EFFECT::QUEST_UPGRADE_COST_DECREASE), e.upgradeCost) +
-            "%");
+    Set(_tBuffUpgrade, "-" + Decrease(Defs::RELIC_EFFECT::QUEST_UPGRADE_COST_DECREASE, e.upgradeCost));
     Set(_tUpgrade, quests->GetCurrUpgradeCost(prm, level, 1).GetStringNum());
 
     Set(_tQuestBuffDesc, L("uiQuestBuffDesc"));
@@ -96,7 +86,7 @@ void PopupQuestDetail::GoActive()
         buff->set_color(kBuffGrey);
     } else {
         const std::string name = L("re" + std::to_string(prm.BuffIndex()));
-        const std::string value = DisplayEffectValue(prm.BuffIndex(), prm.BuffValue());
+        const std::string value = ZURelicController::GetDisplayEffectValue(prm.BuffIndex(), prm.BuffValue());
         if (level + 1 < prm.BuffLevActive()) {
             buff->set_text(engine::text::format(
                 "<color=#757173FF>{0}: {1}%</color> <color=#AF864FFF>{2}</color>", name, value,

@@ -3,8 +3,6 @@
 // the popup's argument: its icon, name and level; the base reward, cycle time
 // and upgrade price with the relic effects on each and the results; and the
 // quest buff: what it gives and from which level, or what unlocks it.
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/Image.h"
@@ -31,8 +29,4 @@ public:
 
     void GoActive() override;
     void GoActive(PopupAction) override {}
-
-    // The text of an effect value of a relic effect kind, without the
-    // percent sign: the real reduction in tenths for the decrease kinds.
-    static std::string DisplayEffectValue(int relicEffect, int value);
 };

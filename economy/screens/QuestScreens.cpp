@@ -65,13 +65,14 @@ GameObject* BuildRow(GameObject* parent)
     Picture(cellObj, "ui/cell_quest");
     QuestElement& row = cellObj.add_component<QuestElement>();
 
-    GameObject& icon = Box("ImgStart", cellObj, {0.5f, 0.5f}, {-265.0f, 0.0f}, {80.0f, 80.0f});
+    GameObject& icon = Box("ImgStart", cellObj, {0.5f, 0.5f}, {-270.0f, 0.0f}, {70.0f, 70.0f});
     row.imgStart = &Picture(icon, "icon/quest");
-    GameObject& off = Box("ImgNotOpen", cellObj, {0.5f, 0.5f}, {-265.0f, 0.0f}, {80.0f, 80.0f});
+    GameObject& off = Box("ImgNotOpen", cellObj, {0.5f, 0.5f}, {-270.0f, 0.0f}, {70.0f, 70.0f});
     row.imgNotOpen = &Picture(off, "icon/quest_off");
-    row.btnInfo = &ScreenParts::CaptionButton("BtnInfo", cellObj, {-290.0f, 30.0f}, {34.0f, 34.0f}, "i");
+    // Beside the icon, clear of its picture.
+    row.btnInfo = &ScreenParts::CaptionButton("BtnInfo", cellObj, {-218.0f, 33.0f}, {30.0f, 30.0f}, "i");
 
-    row.textName = &ScreenParts::Label("Name", cellObj, {-130.0f, 30.0f}, {170.0f, 34.0f}, 22.0f);
+    row.textName = &ScreenParts::Label("Name", cellObj, {-120.0f, 30.0f}, {160.0f, 34.0f}, 22.0f);
     row._txtLev = &ScreenParts::Label("Lev", cellObj, {-185.0f, 2.0f}, {70.0f, 28.0f}, 20.0f);
     row._tuiBuff = &ScreenParts::Label("BuffCaption", cellObj, {-125.0f, 2.0f}, {50.0f, 26.0f}, 16.0f,
                                        ScreenParts::Localized("uiQuestBuff"));
