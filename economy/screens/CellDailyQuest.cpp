@@ -72,6 +72,10 @@ void CellDailyQuest::ResetDisplay()
         Show(_tMinion[k].get(), used);
         if (used && icons && t.kind >= 0)
             ZUSpriteProvider::Apply(_frameMinion[k].get(), icons->_iconMinions, t.kind, "_iconMinions");
+        // A target no kind could be drawn for shows an empty well, never
+        // the picture a reused row held.
+        else if (engine::Image* frame = _frameMinion[k].get(); used && frame)
+            frame->set_sprite({});
     }
     ShowCounts();
     ShowReward(_rewardDia, _tRewardDia, _dq.rewardDia, std::to_string(_dq.rewardDia));

@@ -184,3 +184,28 @@ TEST_F(DailyQuestScreensTest, PassingAsksFirstThenRemovesTheQuest)
 
 } // namespace
 } // namespace daily_test
+
+namespace daily_test {
+namespace {
+
+TEST_F(DailyQuestScreensTest, ATargetWithoutAKindShowsAnEmptyWellInAReusedRow)
+{
+    Stored({Quest({4, -1, -1, -1}, 20), Quest({5, -1, -1, -1}, 30)}, Formula::GetUnixTimeStampUTC() + 100.0);
+    daily().Init();
+    Open();
+    EXPECT_NE(Child(0, "Minion0/Frame")->get<engine::Image>()->sprite(), "");
+    pm().CloseLastPopup();
+    h->step();
+    DailyQuest noKind = Quest({-1, -1, -1, -1}, 0);
+    noKind.num0 = 25;
+    Stored({noKind, Quest({5, -1, -1, -1}, 30)}, Formula::GetUnixTimeStampUTC() + 100.0);
+    daily().Reset();
+    Open();
+    EXPECT_TRUE(Active(0, "Minion0/Frame"));
+    EXPECT_EQ(Child(0, "Minion0/Frame")->get<engine::Image>()->sprite(), "");
+    EXPECT_EQ(Text(0, "Count0"), "0/25");
+    EXPECT_TRUE(Interactable(0, "BtnPass")) << "it can only be passed";
+}
+
+} // namespace
+} // namespace daily_test
