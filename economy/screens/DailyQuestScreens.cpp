@@ -14,7 +14,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/RectLayout.h"
 #include "shell/POPUP.h"
-#include "shell/PanelBase.h"
 #include "shell/main/DisableButton.h"
 #include "shell/screens/ScreenParts.h"
 #include "state/ZUTimerController.h"
@@ -33,14 +32,8 @@ engine::Button& DisabledCaption(const char* name, GameObject& parent, Vec2 posit
                                 engine::Ref<DisableButton>& dis)
 {
     engine::Button& button =
-        ScreenParts::CaptionButton(name, parent, position, {200.0f, 64.0f}, ScreenParts::Localized(key));
-    auto& d = button.game_object().add_component<DisableButton>();
-    d._btn = &button;
-    if (GameObject* text = button.game_object().find_child("Text")) {
-        d._T1 = text->get<engine::Text>();
-        d._originColor1 = d._T1->color();
-    }
-    dis = &d;
+        ScreenParts::GreyingButton(name, parent, position, {200.0f, 64.0f}, ScreenParts::Localized(key));
+    dis = button.game_object().get<DisableButton>();
     return button;
 }
 
@@ -88,24 +81,24 @@ GameObject* BuildCell(GameObject* parent)
 
 GameObject* BuildPopup(GameObject* parent)
 {
-    GameObject& root = ScreenParts::PopupRoot(std::string(Popups::RootName(POPUP::DAILY_QUEST)), parent);
+    GameObject* panelObj = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::DAILY_QUEST, parent, {620.0f, 860.0f}, panelObj);
     PopupDailyQuest& screen = root.add_component<PopupDailyQuest>();
-    GameObject& panel = ScreenParts::Panel(root, {620.0f, 860.0f});
+    GameObject& panel = *panelObj;
     ScreenParts::Label("Title", panel, {0.0f, 390.0f}, {500.0f, 50.0f}, 30.0f, ScreenParts::Localized("lblDailyQuest"));
     screen._tDesc = &ScreenParts::Label("Desc", panel, {0.0f, 340.0f}, {560.0f, 40.0f}, 22.0f);
     GameObject& list = Box("TableView", panel, kCentre, {0.0f, -10.0f}, {590.0f, 640.0f});
     screen.m_tableView = &list.add_component<engine::TableView>();
-    engine::Button& close = ScreenParts::CaptionButton("BtnClose", panel, {0.0f, -380.0f}, {200.0f, 64.0f},
-                                                       ScreenParts::Localized("lblClose"));
-    root.add_component<PanelBase>()._btnExit = &close;
+    ScreenParts::CloseButton(root, panel, {0.0f, -380.0f});
     return &root;
 }
 
 GameObject* BuildFxReward(GameObject* parent)
 {
-    GameObject& root = ScreenParts::PopupRoot(std::string(Popups::RootName(POPUP::FX_DAILY_QUEST)), parent);
+    GameObject* panelObj = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::FX_DAILY_QUEST, parent, {520.0f, 360.0f}, panelObj);
     PopupFxDailyQuestReward& screen = root.add_component<PopupFxDailyQuestReward>();
-    GameObject& panel = ScreenParts::Panel(root, {520.0f, 360.0f});
+    GameObject& panel = *panelObj;
     GameObject& fx = engine::create_object("Fx", &panel);
     fx.rect().stretch();
     screen._aniFx = &fx.add_component<engine::Animator>();

@@ -124,9 +124,10 @@ void DetailLine(GameObject& panel, const char* name, float y, engine::Ref<engine
 
 GameObject* BuildDetail(GameObject* parent)
 {
-    GameObject& root = ScreenParts::PopupRoot(std::string(Popups::RootName(POPUP::QUEST_DETAIL)), parent);
+    GameObject* panelObj = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::QUEST_DETAIL, parent, {560.0f, 640.0f}, panelObj);
     PopupQuestDetail& screen = root.add_component<PopupQuestDetail>();
-    GameObject& panel = ScreenParts::Panel(root, {560.0f, 640.0f});
+    GameObject& panel = *panelObj;
     screen._tTitle = &ScreenParts::Label("Title", panel, {0.0f, 280.0f}, {500.0f, 50.0f}, 30.0f);
     GameObject& icon = Box("Icon", panel, {0.5f, 0.5f}, {-180.0f, 180.0f}, {110.0f, 110.0f});
     screen._imgIcon = &Picture(icon, "icon/quest");
@@ -137,9 +138,7 @@ GameObject* BuildDetail(GameObject* parent)
     DetailLine(panel, "Upgrade", -20.0f, screen._tBaseUpgrade, screen._tBuffUpgrade, screen._tUpgrade);
     screen._tQuestBuffDesc = &ScreenParts::Label("QuestBuffDesc", panel, {0.0f, -95.0f}, {470.0f, 80.0f}, 18.0f);
     screen._tQuestBuff = &ScreenParts::Label("QuestBuff", panel, {0.0f, -175.0f}, {500.0f, 50.0f}, 22.0f);
-    engine::Button& close = ScreenParts::CaptionButton("BtnClose", panel, {0.0f, -260.0f}, {200.0f, 64.0f},
-                                                       ScreenParts::Localized("lblClose"));
-    root.add_component<PanelBase>()._btnExit = &close;
+    ScreenParts::CloseButton(root, panel, {0.0f, -260.0f});
     return &root;
 }
 
