@@ -22,6 +22,8 @@
 #include "engine/ResourceRegistry.h"
 #include "engine/Time.h"
 #include "engine/Random.h"
+#include "engine/ui/Button.h"
+#include "shell/PopupManager.h"
 #include "shell/main/MainScreenBuilder.h"
 #include "shell/main/TabStart.h"
 #include "shell/main/UserInfo.h"
@@ -285,6 +287,15 @@ void ZUGameController::Reset()
     UserInfo* userInfo = engine::find_first<UserInfo>();
     if (tabs && userInfo)
         ApplyStage50Lock(*tabs, *userInfo, Pvp().IsSetPvpInfo());
+    // The battle screen's daily-quest button opens the daily quests.
+    if (engine::GameObject* obj = engine::find_path("IdleGameUI/MainScreen/BattleView/BtnDailyQuest"))
+        if (engine::Button* button = obj->get<engine::Button>()) {
+            button->on_click.remove_all();
+            button->on_click.add([] {
+                if (PopupManager* pm = PopupManager::Instance())
+                    pm->Show(POPUP::DAILY_QUEST, 0, engine::Value(int32_t{0}));
+            });
+        }
 
     if (engine::AudioSource* bgm = game_object().get<engine::AudioSource>()) {
         const char* wanted = m_typeIngame == TYPE_INGAME::PVP       ? "sound/bgm_pvp"

@@ -1,7 +1,10 @@
 #include "economy/RegisterEconomy.h"
 
+#include "economy/ZUDailyQuestController.h"
+#include "economy/ZUDailyQuestReplies.h"
 #include "economy/ZUQuestController.h"
 #include "economy/ZUQuestReplies.h"
+#include "economy/screens/DailyQuestScreens.h"
 #include "economy/screens/QuestScreens.h"
 #include "economy/ZUShopController.h"
 #include "economy/ZUShopReplies.h"
@@ -10,22 +13,31 @@
 #include "shell/GameRegistry.h"
 #include "state/ZUUpgradeController.h"
 
+namespace {
+
+// A controller and its own timer table on a child object of the battle
+// controller.
+template <class Controller>
+void AddWithTimers(GameRegistry& registry, const char* name)
+{
+    registry.Controllers().Add([name](engine::GameObject& gameController) {
+        engine::GameObject& obj = engine::create_object(name, &gameController);
+        obj.add_component<ZUUpgradeController>();
+        obj.add_component<Controller>();
+    });
+}
+
+} // namespace
+
 void RegisterEconomy(GameRegistry& registry)
 {
     QuestScreens::Register(registry.Resources());
     ZUQuestReplies::Register(registry.Replies());
-    // The quests and their own timer table, below the battle controller.
-    registry.Controllers().Add([](engine::GameObject& gameController) {
-        engine::GameObject& quests = engine::create_object("ZUQuestController", &gameController);
-        quests.add_component<ZUUpgradeController>();
-        quests.add_component<ZUQuestController>();
-    });
+    AddWithTimers<ZUQuestController>(registry, "ZUQuestController");
     ShopScreens::Register(registry.Resources());
     ZUShopReplies::Register(registry.Replies());
-    // The shop and its own timer table, below the battle controller.
-    registry.Controllers().Add([](engine::GameObject& gameController) {
-        engine::GameObject& shop = engine::create_object("ZUShopController", &gameController);
-        shop.add_component<ZUUpgradeController>();
-        shop.add_component<ZUShopController>();
-    });
+    AddWithTimers<ZUShopController>(registry, "ZUShopController");
+    DailyQuestScreens::Register(registry.Resources());
+    ZUDailyQuestReplies::Register(registry.Replies());
+    AddWithTimers<ZUDailyQuestController>(registry, "ZUDailyQuestController");
 }

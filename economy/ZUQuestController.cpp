@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "data/ZUDataManager.h"
+#include "economy/OwnTimerTable.h"
 #include "economy/screens/PanelQuest.h"
 #include "economy/screens/QuestElement.h"
 #include "economy/screens/QuestScreens.h"
@@ -13,9 +14,11 @@
 #include "engine/Application.h"
 #include "engine/Objects.h"
 #include "engine/ResourceRegistry.h"
+#include "engine/Time.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/PopupManager.h"
 #include "shell/main/IRelicLink.h"
+#include "shell/main/ITutorialLink.h"
 #include "state/SAVELOAD_100.h"
 #include "state/UpgradeEvents.h"
 #include "state/ZULocalUser.h"
@@ -46,10 +49,7 @@ void ZUQuestController::Init()
 {
     if (_isInited)
         return;
-    ZUUpgradeController* timers = &ZUUpgradeController::StartOn(game_object(), POLL_INTERVAL);
-    _upgradeC = timers;
-    BindUpgradeEvent(timers->OnRefreshedUpgrade(), *this, &ZUQuestController::UpdateQuest);
-    BindUpgradeEvent(timers->OnCompletedUpgrade(), *this, &ZUQuestController::CompleteQuest);
+    _upgradeC = &OwnTimerTable(*this, POLL_INTERVAL, &ZUQuestController::CompleteQuest, &ZUQuestController::UpdateQuest);
     _questDataList.clear();
     _notifier = ZUNotifier();
     Reset();
@@ -204,7 +204,7 @@ void ZUQuestController::UpgradeBy(int index, int add)
     const ZU_DB::QuestParam& prm = Param(index);
     if (QuestElement* row = VisibleRow(index))
         row->DisplayUpgrade(*qd, GetCurrUpgradeCost(prm, qd->level, 1), GetCurrRewardPlus(prm),
-                            GetCurrReward(prm, qd->level));
+                            GetCurrReward(prm, qd->level), IsBuffOn(index), upgraded);
     // The buff has just come on: the effect sums take it now, whether the
     // row is on screen or not.
     const bool buffAvailable = index <= ZULocalUser::Instance().GetLevel_QuestBuff();
@@ -453,8 +453,8 @@ engine::TableCell* ZUQuestController::cell_for_row(engine::TableView& table, int
             });
         }
     };
-    bind(cell->btnOpen, &ZUQuestController::ClickOpenQuest);
-    bind(cell->btnStart, &ZUQuestController::ClickStartQuest);
+    bind(cell->btnOpen, &ZUQuestController::ClickOpenQuestFromRow);
+    bind(cell->btnStart, &ZUQuestController::ClickStartQuestFromRow);
     if (engine::Button* b = cell->btnUpgrade.get()) {
         b->on_click.remove_all();
         b->on_click.add([self, row] {
@@ -464,6 +464,51 @@ engine::TableCell* ZUQuestController::cell_for_row(engine::TableView& table, int
     }
     return cell;
 }
+
+void ZUQuestController::ClickOpenQuestFromRow(int row)
+{
+    if (row == 0) {
+        UnactiveArrowOpen();
+        ShowTutorialOnce(TUTORIAL_INDEX::FIRST_PRESS_QUEST_OPEN, TUTORIAL_DELAY_OPEN);
+    }
+    ClickOpenQuest(row);
+}
+
+void ZUQuestController::ClickStartQuestFromRow(int row)
+{
+    if (row == 0) {
+        UnactiveArrowStart();
+        ShowTutorialOnce(TUTORIAL_INDEX::FIRST_PRESS_QUEST_START, TUTORIAL_DELAY_START);
+    }
+    ClickStartQuest(row);
+}
+
+void ZUQuestController::ShowTutorialOnce(TUTORIAL_INDEX step, float delay)
+{
+    if (ZULocalUser::Instance().GetTutorialDone(step))
+        return;
+    if (ITutorialLink* tutorial = ITutorialLink::Find())
+        tutorial->ShowTutorial(step, delay);
+}
+
+void ZUQuestController::visibility_changed(engine::TableView&, int row, bool visible)
+{
+    spdlog::debug("Row {} visibility changed to {}", row, visible);
+    if (visible)
+        if (QuestElement* cell = VisibleRow(row))
+            cell->NotifyBecameVisible();
+}
+
+void ZUQuestController::OnFirstRow(void (QuestElement::*arrow)())
+{
+    if (QuestElement* row = VisibleRow(0))
+        (row->*arrow)();
+}
+
+void ZUQuestController::ActiveQuestArrowOpen_Conditionally() { OnFirstRow(&QuestElement::ActiveArrowOpen); }
+void ZUQuestController::ActiveQuestArrowStart_Conditionally() { OnFirstRow(&QuestElement::ActiveArrowStart); }
+void ZUQuestController::UnactiveArrowOpen() { OnFirstRow(&QuestElement::UnactiveArrowOpen); }
+void ZUQuestController::UnactiveArrowStart() { OnFirstRow(&QuestElement::UnactiveArrowStart); }
 
 void ZUQuestController::ResetRow(QuestElement& row, int index)
 {
@@ -509,7 +554,7 @@ void ZUQuestController::RefreshCellVisiable()
     ForEachVisibleRow(*table, [&](QuestElement& row, const QuestData& qd, const ZU_DB::QuestParam& prm) {
         if (qd.isOpened)
             row.DisplayUpgrade(qd, GetCurrUpgradeCost(prm, qd.level, 1), GetCurrRewardPlus(prm),
-                               GetCurrReward(prm, qd.level));
+                               GetCurrReward(prm, qd.level), IsBuffOn(qd.index), false);
         else
             row.UpdateOpen(GetCurrOpenCost(prm));
     });
@@ -568,6 +613,7 @@ void ZUQuestController::update()
                 row.DisButtonUpgrade(HasGold(GetCurrUpgradeCost(prm, qd.level, 1)));
             else
                 row.DisButtonOpen(HasGold(GetCurrOpenCost(prm)));
+            row.DoUpdate(engine::delta_time());
         });
     }
     RefreshTopMenu();

@@ -37,6 +37,7 @@
 #include "shell/main/IQuestLink.h"
 #include "shell/main/IRelicLink.h"
 #include "shell/widgets/ZUNotifier.h"
+#include "state/LocalUserEnums.h"
 #include "state/QuestData.h"
 #include "state/ZUSaveProvider.h"
 #include "state/ZUUpgradeController.h"
@@ -122,6 +123,12 @@ public:
     int rows(engine::TableView& table) override;
     float row_height(engine::TableView& table, int row) override;
     engine::TableCell* cell_for_row(engine::TableView& table, int row) override;
+    void visibility_changed(engine::TableView& table, int row, bool visible) override;
+    // Tutorial hooks for the first row (when it is shown).
+    void ActiveQuestArrowOpen_Conditionally();
+    void ActiveQuestArrowStart_Conditionally();
+    void UnactiveArrowOpen();
+    void UnactiveArrowStart();
     // Refresh event of timer `index`: the row's time bar.
     void UpdateQuest(int index);
     // Redraws every visible row.
@@ -132,6 +139,14 @@ protected:
     void update() override;
 
 private:
+    static constexpr float TUTORIAL_DELAY_OPEN = 0.01f;
+    static constexpr float TUTORIAL_DELAY_START = 0.1f;
+
+    // The row's open and start buttons: the first row's tutorial first.
+    void ClickOpenQuestFromRow(int row);
+    void ClickStartQuestFromRow(int row);
+    static void ShowTutorialOnce(TUTORIAL_INDEX step, float delay);
+    void OnFirstRow(void (QuestElement::*arrow)());
     void UpgradeBy(int index, int add);
     QuestData* Data(int index);
     bool InRange(int index) const { return index >= 0 && index < GetQuestNum(); }

@@ -16,6 +16,7 @@
 #include "weapons/screens/MagicScreens.h"
 #include "modes/screens/DungeonScreens.h"
 #include "economy/screens/ShopScreens.h"
+#include "economy/screens/DailyQuestScreens.h"
 
 namespace GameScenes {
 
@@ -40,6 +41,7 @@ void BuildMainScene()
         MagicScreens::BuildInMainScreen(*mainScreen);
         DungeonScreens::BuildInMainScreen(*mainScreen);
         ShopScreens::BuildInMainScreen(*mainScreen);
+        DailyQuestScreens::BuildInMainScreen(*mainScreen);
     }
     // Last: the popup and overlay layers lie in front of the screens.
     PopupManager::Create(ui);

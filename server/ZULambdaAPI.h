@@ -150,6 +150,10 @@ public:
     bool CallPurchaseByDia(int diaCost, int shopIndex);
     bool CallPurchaseByDiaDesc(int diaCost, int shopIndex);
     bool CallPurchaseByCash(int shopIndex, const std::string& orderId);
+    // "reward_daily_quest": the diamonds of a finished daily quest, with its
+    // gold multiple and honor; a grant, queued while busy. The daily quests
+    // handle the reply.
+    bool CallRewardDailyQuest(int dia, int gold, int honor);
 
     // ---- Magic purchases (ZULambdaAPI_Magic.cpp) ------------------------------------
     // Dia requests of the magic controller; each reply is applied only when

@@ -7,6 +7,7 @@
 #include "backend/methods/FullDungeonTicketMethod.h"
 #include "backend/methods/OpenMagicMethod.h"
 #include "backend/methods/PreSaveMethod.h"
+#include "backend/methods/RewardDailyQuestMethod.h"
 
 namespace backend {
 
@@ -20,6 +21,8 @@ void DiaMethods::Register(MethodRegistry& registry)
     registry.Add(fn, "pre_save", {"pre_save", MethodAccess::ACCOUNT_ON_DEVICE, PreSaveMethod::Handle});
     registry.Add(fn, "full_dungeon_ticket",
                  {"full_dungeon_ticket", MethodAccess::ACCOUNT_ON_DEVICE, FullDungeonTicketMethod::Handle});
+    registry.Add(fn, "reward_daily_quest",
+                 {"reward_daily_quest", MethodAccess::ACCOUNT_ON_DEVICE, RewardDailyQuestMethod::Handle});
 }
 
 } // namespace backend

@@ -1,12 +1,17 @@
 #include "economy/screens/QuestScreens.h"
 
+#include <algorithm>
+
+#include "economy/screens/EconomyScreenParts.h"
 #include "economy/screens/PanelQuest.h"
+#include "economy/screens/PopupQuestDetail.h"
 #include "economy/screens/PopupReportGold.h"
 #include "economy/screens/PopupReportOfflineMarch.h"
 #include "economy/screens/PopupReportOfflineMarchGold.h"
 #include "economy/screens/QuestElement.h"
 #include "economy/screens/TopMenuQuest.h"
 #include "engine/Objects.h"
+#include "engine/anim/Animator.h"
 #include "engine/RectData.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
@@ -21,40 +26,36 @@ namespace {
 using engine::GameObject;
 using engine::RectLayout;
 using engine::Vec2;
+using EconomyScreenParts::Box;
+using EconomyScreenParts::CostButton;
+using EconomyScreenParts::Picture;
 
-GameObject& Box(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
-                Vec2 pivot = {0.5f, 0.5f})
+// A slide-out button: levels over its price, with its own animator.
+QuestUpgradeButton& SlideButton(const char* name, GameObject& row, float x, engine::Ref<engine::Animator>& fx)
 {
-    GameObject& obj = engine::create_object(name, &parent);
-    RectLayout::place(obj, anchor, {RectLayout::ref(position.x), RectLayout::ref(position.y)},
-                      {RectLayout::ref(size.x), RectLayout::ref(size.y)}, pivot);
-    return obj;
+    engine::Ref<engine::Text> cost;
+    engine::Button& button = CostButton(name, row, {x, 0.0f}, {120.0f, 70.0f}, 0, cost);
+    GameObject& obj = button.game_object();
+    // The levels above, the price below.
+    if (engine::Text* t = cost.get())
+        RectLayout::place(t->game_object(), {0.5f, 0.5f}, {RectLayout::ref(18.0f), RectLayout::ref(-14.0f)},
+                          {RectLayout::ref(72.0f), RectLayout::ref(34.0f)});
+    QuestUpgradeButton& slide = obj.add_component<QuestUpgradeButton>();
+    slide._btnUpgrade = &button;
+    slide._disBtnUpgrade = obj.get<DisableButton>();
+    slide._tCost = cost;
+    slide._tUpgradeUnit = &ScreenParts::Label("Unit", obj, {0.0f, 16.0f}, {116.0f, 30.0f}, 16.0f);
+    fx = &obj.add_component<engine::Animator>();
+    obj.set_active(false);
+    return slide;
 }
 
-engine::Image& Picture(GameObject& obj, const std::string& sprite)
+GameObject& Arrow(const char* name, GameObject& row, Vec2 position)
 {
-    auto& image = obj.add_component<engine::Image>();
-    image.set_sprite(sprite);
-    image.set_raycast_target(false);
-    return image;
-}
-
-// A button showing a price: the currency's icon and the amount.
-engine::Button& CostButton(const std::string& name, GameObject& parent, Vec2 position, Vec2 size, int token,
-                           engine::Ref<engine::Text>& cost)
-{
-    GameObject& obj = Box(name, parent, {0.5f, 0.5f}, position, size);
-    obj.add_component<engine::Image>().set_sprite("ui/button");
-    auto& button = obj.add_component<engine::Button>();
-    GameObject& icon = Box("Icon", obj, {0.0f, 0.5f}, {20.0f, 0.0f}, {30.0f, 30.0f});
-    Picture(icon, "icon/token_" + std::to_string(token));
-    // The amount keeps to the right of the icon.
-    cost = &ScreenParts::Label("Cost", obj, {18.0f, 0.0f}, {size.x - 48.0f, size.y}, 20.0f);
-    auto& dis = obj.add_component<DisableButton>();
-    dis._btn = &button;
-    dis._T1 = cost.get();
-    dis._originColor1 = cost->color();
-    return button;
+    GameObject& arrow = Box(name, row, {0.5f, 0.5f}, position, {44.0f, 44.0f});
+    Picture(arrow, "ui/arrow_down");
+    arrow.set_active(false);
+    return arrow;
 }
 
 GameObject* BuildRow(GameObject* parent)
@@ -64,26 +65,27 @@ GameObject* BuildRow(GameObject* parent)
     Picture(cellObj, "ui/cell_quest");
     QuestElement& row = cellObj.add_component<QuestElement>();
 
-    GameObject& icon = Box("ImgStart", cellObj, {0.5f, 0.5f}, {-265.0f, 0.0f}, {80.0f, 80.0f});
+    GameObject& icon = Box("ImgStart", cellObj, {0.5f, 0.5f}, {-270.0f, 0.0f}, {70.0f, 70.0f});
     row.imgStart = &Picture(icon, "icon/quest");
-    GameObject& off = Box("ImgNotOpen", cellObj, {0.5f, 0.5f}, {-265.0f, 0.0f}, {80.0f, 80.0f});
+    GameObject& off = Box("ImgNotOpen", cellObj, {0.5f, 0.5f}, {-270.0f, 0.0f}, {70.0f, 70.0f});
     row.imgNotOpen = &Picture(off, "icon/quest_off");
+    // Beside the icon, clear of its picture.
+    row.btnInfo = &ScreenParts::CaptionButton("BtnInfo", cellObj, {-218.0f, 33.0f}, {30.0f, 30.0f}, "i");
 
-    row.textName = &ScreenParts::Label("Name", cellObj, {-130.0f, 30.0f}, {170.0f, 34.0f}, 22.0f);
-    row._txtLev = &ScreenParts::Label("Lev", cellObj, {-130.0f, 0.0f}, {170.0f, 28.0f}, 20.0f);
+    row.textName = &ScreenParts::Label("Name", cellObj, {-120.0f, 30.0f}, {160.0f, 34.0f}, 22.0f);
+    row._txtLev = &ScreenParts::Label("Lev", cellObj, {-185.0f, 2.0f}, {70.0f, 28.0f}, 20.0f);
+    row._tuiBuff = &ScreenParts::Label("BuffCaption", cellObj, {-125.0f, 2.0f}, {50.0f, 26.0f}, 16.0f,
+                                       ScreenParts::Localized("uiQuestBuff"));
+    row._tBuffOnOff = &ScreenParts::Label("BuffOnOff", cellObj, {-67.0f, 2.0f}, {66.0f, 26.0f}, 16.0f);
+    row._tBuffOnOff->set_best_fit(true);
+    row._tBuffOnOff->set_best_fit_range(std::max(1, row._tBuffOnOff->font_size() / 2), row._tBuffOnOff->font_size());
     row.textReward = &ScreenParts::Label("Reward", cellObj, {10.0f, 30.0f}, {120.0f, 34.0f}, 24.0f);
     row.textUpgradeReward = &ScreenParts::Label("UpgradeReward", cellObj, {10.0f, 0.0f}, {140.0f, 28.0f}, 16.0f);
 
-    GameObject& bar = Box("SliderTime", cellObj, {0.5f, 0.5f}, {-60.0f, -32.0f}, {300.0f, 22.0f});
-    // Plain colours: the bar has no art, and a text lies over it.
-    Picture(bar, "").set_color({0.2f, 0.16f, 0.1f, 1.0f});
-    row.sliderTime = &bar.add_component<engine::Slider>();
-    GameObject& fill = engine::create_object("Fill", &bar);
-    fill.rect().stretch();
-    fill.rect().anchor_max.x = 0.0f;
-    row.imgTimeFill = &Picture(fill, "");
-    row.imgTimeFill->set_color({0.35f, 0.75f, 0.2f, 1.0f});
-    row.textTime = &ScreenParts::Label("Time", bar, {0.0f, 0.0f}, {300.0f, 22.0f}, 16.0f);
+    const EconomyScreenParts::Bar bar = EconomyScreenParts::TimeBar("SliderTime", cellObj, {-60.0f, -32.0f}, {300.0f, 22.0f});
+    row.sliderTime = bar.slider;
+    row.imgTimeFill = bar.fill;
+    row.textTime = &ScreenParts::Label("Time", *bar.object, {0.0f, 0.0f}, {300.0f, 22.0f}, 16.0f);
 
     engine::Button& start = ScreenParts::CaptionButton("BtnStart", cellObj, {140.0f, 0.0f}, {110.0f, 70.0f}, {});
     row.btnStart = &start;
@@ -93,11 +95,51 @@ GameObject* BuildRow(GameObject* parent)
     engine::Button& upgrade = CostButton("BtnUpgrade", cellObj, {255.0f, 0.0f}, {120.0f, 70.0f}, 0, row.textUpgradeCost);
     row.btnUpgrade = &upgrade;
     row._disBtnUpgrade = upgrade.game_object().get<DisableButton>();
+    // The upgrade effect plays over the upgrade button.
+    GameObject& fx = Box("FxUpgrade", upgrade.game_object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 70.0f});
+    row.m_fxUpgrade = &fx.add_component<engine::Animator>();
+    fx.set_active(false);
 
     engine::Button& open = CostButton("BtnOpen", cellObj, {255.0f, 0.0f}, {120.0f, 70.0f}, 0, row.txtOpenCost);
     row.btnOpen = &open;
     row._disBtnOpen = open.game_object().get<DisableButton>();
+
+    // The slide comes out over the reward and the start button.
+    row.btnUpgrade1 = &SlideButton("BtnUpgrade1", cellObj, 10.0f, row.m_fxBtnUpgrade1);
+    row.btnUpgrade2 = &SlideButton("BtnUpgrade2", cellObj, 135.0f, row.m_fxBtnUpgrade2);
+
+    row._fxOpenArrow = &Arrow("FxOpenArrow", cellObj, {255.0f, 50.0f});
+    row._fxStartArrow = &Arrow("FxStartArrow", cellObj, {140.0f, 50.0f});
     return &cellObj;
+}
+
+// A detail line: label and result, with the effect between them.
+void DetailLine(GameObject& panel, const char* name, float y, engine::Ref<engine::Text>& base,
+                engine::Ref<engine::Text>& buff, engine::Ref<engine::Text>& result)
+{
+    base = &ScreenParts::Label(std::string(name) + "Base", panel, {-110.0f, y}, {300.0f, 40.0f}, 22.0f);
+    buff = &ScreenParts::Label(std::string(name) + "Buff", panel, {75.0f, y}, {90.0f, 40.0f}, 22.0f);
+    result = &ScreenParts::Label(std::string(name), panel, {180.0f, y}, {130.0f, 40.0f}, 22.0f);
+}
+
+GameObject* BuildDetail(GameObject* parent)
+{
+    GameObject* panelObj = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::QUEST_DETAIL, parent, {560.0f, 640.0f}, panelObj);
+    PopupQuestDetail& screen = root.add_component<PopupQuestDetail>();
+    GameObject& panel = *panelObj;
+    screen._tTitle = &ScreenParts::Label("Title", panel, {0.0f, 280.0f}, {500.0f, 50.0f}, 30.0f);
+    GameObject& icon = Box("Icon", panel, {0.5f, 0.5f}, {-180.0f, 180.0f}, {110.0f, 110.0f});
+    screen._imgIcon = &Picture(icon, "icon/quest");
+    screen._tNameQuest = &ScreenParts::Label("Name", panel, {50.0f, 200.0f}, {300.0f, 44.0f}, 26.0f);
+    screen._tLevQuest = &ScreenParts::Label("Lev", panel, {50.0f, 155.0f}, {300.0f, 40.0f}, 22.0f);
+    DetailLine(panel, "Reward", 80.0f, screen._tBaseReward, screen._tBuffReward, screen._tReward);
+    DetailLine(panel, "Time", 30.0f, screen._tBaseTime, screen._tBuffTime, screen._tTime);
+    DetailLine(panel, "Upgrade", -20.0f, screen._tBaseUpgrade, screen._tBuffUpgrade, screen._tUpgrade);
+    screen._tQuestBuffDesc = &ScreenParts::Label("QuestBuffDesc", panel, {0.0f, -95.0f}, {470.0f, 80.0f}, 18.0f);
+    screen._tQuestBuff = &ScreenParts::Label("QuestBuff", panel, {0.0f, -175.0f}, {500.0f, 50.0f}, 22.0f);
+    ScreenParts::CloseButton(root, panel, {0.0f, -260.0f});
+    return &root;
 }
 
 void BuildTopMenu(GameObject& panel, PanelQuest& screen)
@@ -167,6 +209,7 @@ engine::GameObject& BuildPanel(const std::string& name, engine::GameObject& pane
 void Register(engine::ResourceRegistry& registry)
 {
     registry.add(ROW_RESOURCE, BuildRow);
+    registry.add(std::string(Popups::ResourcePath(POPUP::QUEST_DETAIL)), BuildDetail);
     AddReport<PopupReportOfflineMarchGold>(registry, POPUP::REPORT_OFFLINE_MARCH_GOLD, true);
     AddReport<PopupReportOfflineMarch>(registry, POPUP::REPORT_OFFLINE_MARCH, false);
     AddReport<PopupReportGold>(registry, POPUP::REPORT_GOLD, false);

@@ -1,7 +1,7 @@
 #pragma once
 // The quest screens' builders: the quest tab's panel (PanelQuest with its top
 // bar and list), the list's row resource and the three offline report popups
-// (26, 27, 28).
+// (26, 27, 28) and the quest detail popup (22).
 #include <string>
 
 #include "engine/GameObject.h"

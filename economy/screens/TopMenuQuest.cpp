@@ -4,6 +4,7 @@
 #include "economy/ZUQuestController.h"
 #include "data/ZUDataManager.h"
 #include "shell/PopupManager.h"
+#include "shell/main/ITutorialLink.h"
 #include "shell/main/ZUSpriteProvider.h"
 #include "shell/screens/PopupCommon.h"
 #include "shell/screens/PopupCommonDia.h"
@@ -37,6 +38,9 @@ void TopMenuQuest::start()
 
 void TopMenuQuest::PressCostAuto()
 {
+    if (!ZULocalUser::Instance().GetTutorialDone(TUTORIAL_INDEX::FIRST_AUTO_QUEST_DESC))
+        if (ITutorialLink* tutorial = ITutorialLink::Find())
+            tutorial->ShowTutorial(TUTORIAL_INDEX::FIRST_AUTO_QUEST_DESC, TUTORIAL_DELAY);
     if (ZUQuestController* q = Quests())
         q->ClickAutoStartQuest();
 }

@@ -19,6 +19,9 @@ public:
     engine::Ref<DisableButton> _disBtn;
     engine::Ref<DisableButton> _disDiaBtn;
 
+    static constexpr float TUTORIAL_DELAY = 0.01f;
+
+    // Explains automation the first time.
     void PressCostAuto();
     // Asks for the dia price in the dia confirm popup first.
     void PressCostAutoDia();

@@ -1,55 +1,9 @@
-#include "QuestFixture.h"
+#include "QuestPanelFixture.h"
 
-#include "economy/screens/QuestElement.h"
 #include "engine/Json.h"
 
 namespace quest_test {
 namespace {
-
-class QuestPanelTest : public QuestFixture {
-protected:
-    static constexpr const char* kTable = "IdleGameUI/Panels/Quest/TableView";
-    static constexpr const char* kTop = "IdleGameUI/Panels/Quest/TopMenuQuest";
-
-    void SetUp() override
-    {
-        QuestFixture::SetUp();
-        InitNew();
-        h->step();
-    }
-    // A child of the row showing quest `row` (rows share their names, so
-    // they are read through the table, not by path).
-    engine::GameObject* Child(int row, const std::string& child)
-    {
-        engine::GameObject* cell = h->cell(kTable, row);
-        engine::GameObject* obj = cell ? cell->find_child(child) : nullptr;
-        EXPECT_NE(obj, nullptr) << "row " << row << " " << child;
-        return obj;
-    }
-    std::string Text(int row, const std::string& child)
-    {
-        engine::GameObject* obj = Child(row, child);
-        const engine::Text* t = obj ? obj->get<engine::Text>() : nullptr;
-        return t ? t->text() : "<none>";
-    }
-    bool Active(int row, const std::string& child)
-    {
-        engine::GameObject* obj = Child(row, child);
-        return obj && obj->active_in_hierarchy();
-    }
-    bool Interactable(int row, const std::string& child)
-    {
-        engine::GameObject* obj = Child(row, child);
-        const engine::Button* b = obj ? obj->get<engine::Button>() : nullptr;
-        return b && b->interactable();
-    }
-    bool Click(int row, const std::string& child)
-    {
-        engine::GameObject* obj = Child(row, child);
-        engine::Button* b = obj ? obj->get<engine::Button>() : nullptr;
-        return b && b->click();
-    }
-};
 
 TEST_F(QuestPanelTest, RowsShowTheQuestsNamesRewardsAndOpeningPrices)
 {
@@ -127,12 +81,16 @@ TEST_F(QuestPanelTest, TheTopBarHidesItsIconOnceEveryQuestIsAutomated)
     OpenQuests({0, 1, 2, 3});
     quests().ClickAutoStartQuest();
     EXPECT_EQ(h->sprite(icon), "icon/quest_1");
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         quests().ClickAutoStartQuest();
-    h->step();
+        h->step();
+    }
     EXPECT_FALSE(h->active(icon));
     EXPECT_FALSE(h->interactable(std::string(kTop) + "/BtnCostAuto"));
     EXPECT_FALSE(h->interactable(std::string(kTop) + "/BtnAutoDia"));
+    // The prices of the last quest stay shown.
+    EXPECT_EQ(h->text(std::string(kTop) + "/BtnCostAuto/Cost"), ZUDouble(4000).GetStringNum());
+    EXPECT_EQ(h->text(std::string(kTop) + "/BtnAutoDia/Cost"), "125");
 }
 
 } // namespace
