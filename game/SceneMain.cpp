@@ -14,6 +14,7 @@
 #include "shell/main/MainScreenBuilder.h"
 #include "game/GameScenes.h"
 #include "weapons/screens/MagicScreens.h"
+#include "collection/screens/MinionScreens.h"
 
 namespace GameScenes {
 
@@ -34,8 +35,10 @@ void BuildMainScene()
     GameControllers::Current().Build();
     engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
     BuildMainScreen(ui);
-    if (engine::GameObject* mainScreen = ui.find_child("MainScreen"))
+    if (engine::GameObject* mainScreen = ui.find_child("MainScreen")) {
         MagicScreens::BuildInMainScreen(*mainScreen);
+        MinionScreens::BuildInMainScreen(*mainScreen);
+    }
     // Last: the popup and overlay layers lie in front of the screens.
     PopupManager::Create(ui);
 }
