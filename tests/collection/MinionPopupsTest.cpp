@@ -122,7 +122,7 @@ TEST_F(MinionPopups, ReinforceButtonsFollowTheCapAndTheMedals)
     Start();
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        SetToken(TOKEN::MEDAL, c.medals < 0 ? ZUDouble("1000000000000000") : ZUDouble(c.medals));
+        SetToken(TOKEN::MEDAL, c.medals < 0 ? ZUDouble("1,000,000,000,000,000") : ZUDouble(c.medals));
         engine::GameObject* popup = OpenOwned(ids[i]);
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(Click(popup, std::string(BTNS) + "/BtnShowInforce"));
@@ -147,7 +147,7 @@ TEST_F(MinionPopups, ReinforceButtonsFollowTheCapAndTheMedals)
     EXPECT_EQ(Deck().GetData(ids[4])->_reinforce, 11);
     EXPECT_EQ(TextIn(popup, r + "BtnInforce1/Cost/Num"), std::to_string(Data().GetCostReinforceMinion(11)));
     EXPECT_FALSE(PressableIn(popup, r + "BtnInforce1"));
-    SetToken(TOKEN::MEDAL, ZUDouble("1000000000000000"));
+    SetToken(TOKEN::MEDAL, ZUDouble("1,000,000,000,000,000"));
     H().step();
     EXPECT_TRUE(PressableIn(popup, r + "BtnInforce1")) << "the medal display redraws the costs";
 }
@@ -158,7 +158,7 @@ TEST_F(MinionPopups, TheFirstReinforceShowsItsTutorialAndHidesThePointer)
     const uint32_t id = Own(kind, true, 1);
     User().SetTutorialDone(TUTORIAL_INDEX::FIRST_PRESS_MINION_REINFORCE, false);
     Start();
-    SetToken(TOKEN::MEDAL, ZUDouble("1000000000"));
+    SetToken(TOKEN::MEDAL, ZUDouble("1,000,000,000"));
     engine::GameObject* popup = OpenOwned(id);
     EXPECT_TRUE(ActiveIn(popup, std::string(BTNS) + "/FxArrowReinforce"));
     ASSERT_TRUE(Click(popup, std::string(BTNS) + "/BtnShowInforce"));

@@ -59,7 +59,7 @@ TEST_F(MinionLists, APressLevelsTheMinionTheRowWasDrawnWith)
     const uint32_t b = Own(kind, true, 1, 1);
     Start();
     OpenMinionTab();
-    SetToken(TOKEN::GOLD, ZUDouble("1000000000"));
+    SetToken(TOKEN::GOLD, ZUDouble("1,000,000,000"));
     engine::GameObject* first = Row(DECK_TABLE, 0);
     ASSERT_NE(CellOf(first), nullptr);
     EXPECT_EQ(CellOf(first)->GetMinionId(), a);
@@ -77,7 +77,7 @@ TEST_F(MinionLists, TheQuickButtonsSlideOutAfterThreeQuickLevelUpsAndBack)
     const uint32_t id = Own(kind, true, 0, 1);
     Start();
     OpenMinionTab();
-    SetToken(TOKEN::GOLD, ZUDouble("1000000000000"));
+    SetToken(TOKEN::GOLD, ZUDouble("1,000,000,000,000"));
     engine::GameObject* row = Row(DECK_TABLE, 0);
     CellMinion* cell = CellOf(row);
     ASSERT_NE(cell, nullptr);
@@ -133,7 +133,7 @@ TEST_F(MinionLists, QuickButtonsNearTheCapBuyOnlyTheRestAndHideAtIt)
     const uint32_t id = Own(kind, true, 0, cap - 50);
     Start();
     OpenMinionTab();
-    SetToken(TOKEN::GOLD, ZUDouble("1000000000000000"));
+    SetToken(TOKEN::GOLD, ZUDouble("1,000,000,000,000,000"));
     engine::GameObject* row = Row(DECK_TABLE, 0);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(Click(row, "BtnUpgrade"));
@@ -301,7 +301,7 @@ TEST_F(MinionLists, TheTutorialPointersSitOnTheFirstDeckRowAndTheFirstPressesSho
     Deck().ActiveArrowDetail_Conditionally();
     EXPECT_TRUE(ActiveIn(row, "FxArrowUpgrade"));
     EXPECT_TRUE(ActiveIn(row, "FxArrowDetail"));
-    SetToken(TOKEN::GOLD, ZUDouble("1000000"));
+    SetToken(TOKEN::GOLD, ZUDouble("1,000,000"));
     ASSERT_TRUE(Click(row, "BtnUpgrade"));
     EXPECT_EQ(Tutorial().log.Count("ShowTutorial 16"), 1u);
     EXPECT_FALSE(ActiveIn(row, "FxArrowUpgrade"));

@@ -125,7 +125,7 @@ TEST_F(MinionTabWindowTest, OpenTheTabLevelAMinionAndOpenItsDetail)
     if (deck->GetCountOnDeck() == 0)
         deck->AddMinion_Forcely(0);
     deck->AddMinion_Forcely(1);
-    ZULocalUser::Instance().AssignToken(TOKEN::GOLD, ZUDouble("1000000000"), true);
+    ZULocalUser::Instance().AssignToken(TOKEN::GOLD, ZUDouble("1,000,000,000"), true);
 
     ClickOn("IdleGameUI/MainScreen/TabBar/TabMinion");
     Frames(10);
