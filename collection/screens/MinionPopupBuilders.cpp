@@ -109,7 +109,7 @@ void BuildDetail(PopupMinionDetail& popup, GameObject& panel)
                                           &screen._tSpeed, &screen._tReach, &screen._tAtkDelay,  &screen._tRecallTime};
     const char* names[] = {"Hp", "Atk", "DefPhysic", "DefMagic", "Speed", "Reach", "AtkDelay", "RecallTime"};
     for (size_t i = 0; i < std::size(stats); ++i)
-        *stats[i] = &LeftLabel(names[i], detail, {0.0f, 290.0f - 34.0f * static_cast<float>(i)}, {520.0f, 32.0f}, 18.0f);
+        *stats[i] = &LeftLabel(names[i], detail, {0.0f, 300.0f - 30.0f * static_cast<float>(i)}, {520.0f, 30.0f}, 18.0f);
 
     GameObject& revList = Box("RevList", detail, {0.0f, -70.0f}, {560.0f, 130.0f});
     Label("Title", revList, {0.0f, 45.0f}, {520.0f, 32.0f}, 20.0f, Localized("lblMaterialOf"));
@@ -117,7 +117,7 @@ void BuildDetail(PopupMinionDetail& popup, GameObject& panel)
         screen._listRevImg[i] = &Holder("Rev" + std::to_string(i), revList, {-234.0f + 78.0f * static_cast<float>(i), -20.0f}, 70.0f);
     screen._goRevList = &revList;
 
-    GameObject& btns = Box("Buttons", detail, {0.0f, -200.0f}, {560.0f, 240.0f});
+    GameObject& btns = Box("Buttons", detail, {0.0f, -150.0f}, {560.0f, 240.0f});
     screen._btns = &btns;
     screen._btnSell = &ScreenParts::CaptionButton("BtnSell", btns, {-190.0f, 80.0f}, {170.0f, 60.0f}, Localized("uiDoSell"));
     engine::Button& move = ScreenParts::CaptionButton("BtnMove", btns, {0.0f, 80.0f}, {170.0f, 60.0f}, "");
@@ -198,9 +198,9 @@ GameObject* BuildDetailPopup(GameObject* parent)
         if (GameObject* o = t->RevMinion.get())
             o->set_active(true);
     });
-    popup._btnHowToGet = &ScreenParts::CaptionButton("BtnHowToGet", *panel, {-150.0f, -450.0f}, {240.0f, 64.0f},
+    popup._btnHowToGet = &ScreenParts::CaptionButton("BtnHowToGet", *panel, {-150.0f, -462.0f}, {240.0f, 56.0f},
                                                      Localized("lblHowToGet"));
-    close._btnExit = &ScreenParts::CaptionButton("BtnClose", *panel, {150.0f, -450.0f}, {240.0f, 64.0f},
+    close._btnExit = &ScreenParts::CaptionButton("BtnClose", *panel, {150.0f, -462.0f}, {240.0f, 56.0f},
                                                  Localized("lblClose"));
     return &root;
 }
@@ -297,9 +297,9 @@ GameObject* BuildBookPopup(GameObject* parent)
     PopupBookMinions& popup = root.add_component<PopupBookMinions>();
     popup._rowTemplate = CELL_BOOK_RESOURCE;
     Label("Title", *panel, {0.0f, 450.0f}, {560.0f, 50.0f}, 28.0f, Localized("lblBook"));
-    GameObject& table = Box("TableView", *panel, {0.0f, -5.0f}, {600.0f, 830.0f});
+    GameObject& table = Box("TableView", *panel, {0.0f, 15.0f}, {600.0f, 790.0f});
     popup.m_tableView = &table.add_component<engine::TableView>();
-    ScreenParts::CloseButton(root, *panel, {0.0f, -455.0f});
+    ScreenParts::CloseButton(root, *panel, {0.0f, -462.0f});
     return &root;
 }
 
