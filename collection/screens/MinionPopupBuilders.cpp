@@ -5,6 +5,7 @@
 #include "collection/screens/CellBookMinion.h"
 #include "collection/screens/FrameMinion.h"
 #include "collection/screens/IngameBookMinions.h"
+#include "collection/screens/MinionBuildParts.h"
 #include "collection/screens/PanelCloseForMinionDetail.h"
 #include "collection/screens/PanelMinionBasic.h"
 #include "collection/screens/PanelMinionDetail.h"
@@ -38,14 +39,7 @@ using ScreenParts::Localized;
 constexpr const char* ICON_DIAMOND = "icon/token_2";
 constexpr const char* ICON_MEDAL = "icon/token_1";
 
-// An empty holder that a portrait fills.
-GameObject& Holder(std::string name, GameObject& parent, Vec2 position, float size)
-{
-    GameObject& holder = Box(std::move(name), parent, position, {size, size});
-    holder.add_component<engine::Image>().set_sprite("ui/slot_empty");
-    holder.get<engine::Image>()->set_raycast_target(false);
-    return holder;
-}
+using MinionBuildParts::Holder;
 
 engine::Text& LeftLabel(std::string name, GameObject& parent, Vec2 position, Vec2 size, float font)
 {
@@ -274,8 +268,7 @@ GameObject* BuildRevMaterialPopup(GameObject* parent)
 
 GameObject* BuildBookRow(GameObject* parent)
 {
-    GameObject& root = engine::create_object("CellBookMinion", parent);
-    RectLayout::place(root, {0.5f, 1.0f}, {0.0f, 0.0f}, {RectLayout::ref(600.0f), RectLayout::ref(90.0f)});
+    GameObject& root = MinionBuildParts::Row("CellBookMinion", parent, {600.0f, 90.0f});
     CellBookMinion& row = root.add_component<CellBookMinion>();
     for (size_t i = 0; i < row._parts.size(); ++i) {
         GameObject& place = Box("Part" + std::to_string(i), root, {-250.0f + 100.0f * static_cast<float>(i), 0.0f}, {84.0f, 84.0f});

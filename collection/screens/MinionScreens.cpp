@@ -11,6 +11,7 @@
 #include "collection/screens/LocalLevelTicket.h"
 #include "collection/screens/SlotBuyF.h"
 #include "collection/screens/FrameMinion.h"
+#include "collection/screens/MinionBuildParts.h"
 #include "collection/screens/MinionPopupBuilders.h"
 #include "collection/screens/MinionUpgradeButton.h"
 #include "collection/screens/TopMenuMinion.h"
@@ -33,20 +34,8 @@ using ScreenParts::Box;
 using ScreenParts::Label;
 using ScreenParts::Localized;
 
-engine::Image& Picture(GameObject& obj, std::string sprite, bool takesHits = false)
-{
-    auto& image = obj.add_component<engine::Image>();
-    image.set_sprite(std::move(sprite));
-    image.set_raycast_target(takesHits);
-    return image;
-}
-
-GameObject& Cover(std::string name, GameObject& parent)
-{
-    GameObject& obj = engine::create_object(std::move(name), &parent);
-    obj.rect().stretch();
-    return obj;
-}
+using MinionBuildParts::Cover;
+using MinionBuildParts::Picture;
 
 // A pointer of the tutorial over a spot, hidden until the tutorial asks.
 GameObject& Arrow(std::string name, GameObject& parent, Vec2 position)
@@ -118,8 +107,7 @@ MinionUpgradeButton& QuickButton(std::string name, GameObject& row, Vec2 positio
 
 GameObject* BuildCellMinion(GameObject* parent)
 {
-    GameObject& root = engine::create_object("CellMinion", parent);
-    RectLayout::place(root, {0.5f, 1.0f}, {0.0f, 0.0f}, {RectLayout::ref(620.0f), RectLayout::ref(100.0f)});
+    GameObject& root = MinionBuildParts::Row("CellMinion", parent, {620.0f, 100.0f});
     Picture(root, "ui/cell");
     CellMinion& cell = root.add_component<CellMinion>();
     GameObject& left = Box("BtnLeft", root, {-258.0f, 0.0f}, {92.0f, 92.0f});
@@ -167,13 +155,11 @@ GameObject* BuildCellMinion(GameObject* parent)
 
 GameObject* BuildCellMinionInven(GameObject* parent)
 {
-    GameObject& root = engine::create_object("CellMinionInven", parent);
-    RectLayout::place(root, {0.5f, 1.0f}, {0.0f, 0.0f}, {RectLayout::ref(620.0f), RectLayout::ref(100.0f)});
+    GameObject& root = MinionBuildParts::Row("CellMinionInven", parent, {620.0f, 100.0f});
     CellMinionInven& row = root.add_component<CellMinionInven>();
     for (size_t p = 0; p < row._parts.size(); ++p) {
-        GameObject& place = Box("Part" + std::to_string(p), root, {-240.0f + 120.0f * static_cast<float>(p), 0.0f},
-                                {94.0f, 94.0f});
-        Picture(place, "ui/slot_empty");
+        GameObject& place =
+            MinionBuildParts::Holder("Part" + std::to_string(p), root, {-240.0f + 120.0f * static_cast<float>(p), 0.0f}, 94.0f);
         CellPartMinionInven& part = place.add_component<CellPartMinionInven>();
         part._img = place.get<engine::Image>();
         row._parts[p] = &part;
