@@ -112,6 +112,8 @@ TEST_F(MinionPopups, ReinforceButtonsFollowTheCapAndTheMedals)
     const Case cases[] = {
         {cap - 5, -1, true, false, false, true, true},
         {cap - 50, -1, true, true, false, false, true},
+        {cap - 10, -1, true, true, false, false, true},
+        {cap - 9, -1, true, false, false, true, true},
         {cap, -1, false, false, false, true, true},
         {10, 0, false, false, false, false, false},
         {10, -1, true, true, true, false, false},
@@ -140,11 +142,11 @@ TEST_F(MinionPopups, ReinforceButtonsFollowTheCapAndTheMedals)
 
     // A press reinforces, redraws, and a short balance greys the step at once.
     SetToken(TOKEN::MEDAL, ZUDouble(Data().GetCostReinforceMinion(10)));
-    engine::GameObject* popup = OpenOwned(ids[4]);
+    engine::GameObject* popup = OpenOwned(ids.back());
     const std::string r = std::string(BTNS) + "/Reinforce/";
     ASSERT_TRUE(Click(popup, std::string(BTNS) + "/BtnShowInforce"));
     ASSERT_TRUE(Click(popup, r + "BtnInforce1"));
-    EXPECT_EQ(Deck().GetData(ids[4])->_reinforce, 11);
+    EXPECT_EQ(Deck().GetData(ids.back())->_reinforce, 11);
     EXPECT_EQ(TextIn(popup, r + "BtnInforce1/Cost/Num"), std::to_string(Data().GetCostReinforceMinion(11)));
     EXPECT_FALSE(PressableIn(popup, r + "BtnInforce1"));
     SetToken(TOKEN::MEDAL, ZUDouble("1,000,000,000,000,000"));
@@ -400,6 +402,27 @@ TEST_F(MinionRevolution, TheChangePopupOffersTheOwnedMaterialsAndKeepsTheChosenI
     EXPECT_EQ(Deck().GetRevMaterialIdFromIndex(materials[0]), candidates[2]);
     EXPECT_EQ(TextIn(popup, frame + "/Reinforce"), "+8") << "the panel redraws with the choice";
     EXPECT_EQ(TextIn(popup, std::string(REV) + "/Material" + std::to_string(slot) + "/Num"), "2 / 1");
+}
+
+TEST_F(MinionRevolution, TheEvolvingMinionIsNeverOfferedAsItsOwnMaterial)
+{
+    const int32_t kind = FindMinion([](const auto& r) { return r.IsMonster() == 0; });
+    const uint32_t target = Own(kind, true, 0);
+    const uint32_t other = Own(kind, false, 6);
+    Start();
+    Deck().ClearMaterial();
+    Deck().ResetRevolution(target);
+    int redrawn = 0;
+    Popups().Show(POPUP::MINION_REV_CHANGE, 0, engine::Value(kind), [&redrawn] { ++redrawn; });
+    H().step();
+    engine::GameObject* change = ShownPopup(POPUP::MINION_REV_CHANGE);
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(ActiveIn(change, "Panel/Slot0/FrameMinion"));
+    EXPECT_EQ(TextIn(change, "Panel/Slot0/FrameMinion/Reinforce"), "+6");
+    EXPECT_FALSE(ActiveIn(change, "Panel/Slot1/FrameMinion")) << "the target is left out";
+    ASSERT_TRUE(Click(change, "Panel/Slot0/FrameMinion"));
+    EXPECT_EQ(Deck().GetRevMaterialIdFromIndex(kind), other);
+    EXPECT_EQ(redrawn, 1) << "the caller's action runs after the choice";
 }
 
 TEST_F(MinionRevolution, TheConfirmationRefusesWhenDeckAndInventoryAreFull)
