@@ -6,6 +6,7 @@
 #include "collection/ZURelicController.h"
 #include "collection/ZURelicReplies.h"
 #include "collection/screens/CollectionScreens.h"
+#include "collection/screens/MinionScreens.h"
 #include "engine/Objects.h"
 #include "shell/GameRegistry.h"
 
@@ -19,4 +20,5 @@ void RegisterCollection(GameRegistry& registry)
     ZURelicReplies::Register(registry.Replies());
     ZUCollectionReplies::Register(registry.Replies());
     CollectionScreens::Register(registry.Resources());
+    MinionScreens::Register(registry.Resources());
 }

@@ -13,6 +13,7 @@
 #include "engine/Objects.h"
 #include "engine/Random.h"
 #include "engine/ResourceRegistry.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/TableCell.h"
 #include "server/ZULambdaAPI.h"
 #include "server/ZULambdaNotice.h"
@@ -40,6 +41,8 @@ void ZUDeckController::Init()
     Reset();
     SetTableViews(m_mainTableV.get(), m_shopTableV.get(), m_invenTableV.get());
     ZULocalUser::Instance().RegistDisplayLevel(SUB_TOKEN::INVEN_MINION, &game_object());
+    // Last: the tab's menu binds its buttons to a ready roster.
+    engine::send(_topMenu, "Init");
     SAVELOAD_100::AddSaveProvider(engine::Ref<ZUSaveProvider>(this));
 }
 
@@ -211,10 +214,13 @@ bool ZUDeckController::UpgradeItem(uint32_t itemID, int32_t add)
 
 void ZUDeckController::UpgradeBy(uint32_t mid, int32_t add)
 {
-    if (!ZULocalUser::Instance().GetTutorialDone(TUTORIAL_INDEX::FIRST_PRESS_MINION_UPGRADE))
+    if (!ZULocalUser::Instance().GetTutorialDone(TUTORIAL_INDEX::FIRST_PRESS_MINION_UPGRADE)) {
         if (ITutorialLink* tutorial = ITutorialLink::Find())
             tutorial->ShowTutorial(TUTORIAL_INDEX::FIRST_PRESS_MINION_UPGRADE, 0.01f);
-    UpgradeItem(mid, add);
+        UnactiveArrowUpgrade();
+    }
+    if (UpgradeItem(mid, add))
+        RedrawDeckRows(mid);
 }
 
 void ZUDeckController::ClickEndLong(uint32_t mid, int32_t add)
@@ -395,13 +401,20 @@ int ZUDeckController::rows(engine::TableView& table)
     return 0;
 }
 
-float ZUDeckController::row_height(engine::TableView& /*table*/, int /*row*/) { return ROW_HEIGHT; }
+// Pixels: the fraction of the screen width.
+float ZUDeckController::row_height(engine::TableView& /*table*/, int /*row*/)
+{
+    return engine::RectLayout::screen_size().x * ROW_HEIGHT;
+}
 
-engine::TableCell* ZUDeckController::cell_for_row(engine::TableView& table, int /*row*/)
+engine::TableCell* ZUDeckController::cell_for_row(engine::TableView& table, int row)
 {
     const bool isInven = &table == m_invenTableV.get();
-    return TemplateCell::Take(table, isInven ? REUSE_INVEN_ROW : REUSE_CELL,
-                              isInven ? m_invenRowTemplate : m_cellTemplate);
+    engine::TableCell* cell = TemplateCell::Take(table, isInven ? REUSE_INVEN_ROW : REUSE_CELL,
+                                                 isInven ? m_invenRowTemplate : m_cellTemplate);
+    if (cell)
+        BindCell(table, row, *cell);
+    return cell;
 }
 
 // ---- Call by name -------------------------------------------------------------------------

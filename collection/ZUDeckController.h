@@ -46,7 +46,7 @@ class ZUDeckController : public ZUItemController,
 public:
     // Inventory minions per inventory row.
     static constexpr int NUM_PARTS = 5;
-    // Every row of the three views: screen width / 6.1.
+    // Every row of the three views: screen width / 6.1 (row_height in pixels).
     static constexpr float ROW_HEIGHT = 1.0f / 6.1f;
     static constexpr const char* RECALL_MINION = "RecallMinion";
     static constexpr int32_t SPECIAL_BGM_MINION = 47;
@@ -172,6 +172,16 @@ public:
     // popups. False when nothing changed.
     bool ResponseRevoluetion(int32_t revMinionIndex);
 
+    // ---- The tab's rows (ZUDeckController_Cells.cpp) ---------------------------------------
+    // The tutorial pointers of the deck view's first row, when it is shown.
+    void ActiveArrowUpgrade_Conditionally();
+    void ActiveArrowDetail_Conditionally();
+    void UnactiveArrowUpgrade();
+    void UnactiveArrowDetail();
+    // A deck row's portrait: the detail tutorial step while it is not done,
+    // then the detail of that minion.
+    void ClickDeckDetail(uint32_t id);
+
     // ---- Save ----------------------------------------------------------------------------
     void FillSave(ZUSaveLiveState& save) override;
 
@@ -189,7 +199,19 @@ public:
 
     const engine::MethodTable* method_table() const override;
 
+protected:
+    // While the deck view is shown its visible rows re-evaluate their
+    // level-up button and run their quick slide; else, while the shop view is
+    // shown, its visible rows re-evaluate their buy buttons.
+    void update() override;
+
 private:
+    // Fills a row the list hands out, binding the presses to what it shows.
+    void BindCell(engine::TableView& table, int row, engine::TableCell& cell);
+    // Redraws, with the level-up effect, each visible deck row of the minion.
+    void RedrawDeckRows(uint32_t mid);
+    // The row of the deck view's first row while it is shown, or null.
+    class IMinionCell* FirstDeckCell() const;
     // Puts a new minion of the index into the map and, on the deck, into the
     // running battle.
     uint32_t AddMinion(int32_t index, bool onDeck);

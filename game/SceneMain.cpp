@@ -17,6 +17,7 @@
 #include "modes/screens/DungeonScreens.h"
 #include "economy/screens/ShopScreens.h"
 #include "economy/screens/DailyQuestScreens.h"
+#include "collection/screens/MinionScreens.h"
 
 namespace GameScenes {
 
@@ -42,6 +43,7 @@ void BuildMainScene()
         DungeonScreens::BuildInMainScreen(*mainScreen);
         ShopScreens::BuildInMainScreen(*mainScreen);
         DailyQuestScreens::BuildInMainScreen(*mainScreen);
+        MinionScreens::BuildInMainScreen(*mainScreen);
     }
     // Last: the popup and overlay layers lie in front of the screens.
     PopupManager::Create(ui);

@@ -2,6 +2,8 @@
 // row counts.
 #include "DeckFixture.h"
 
+#include "engine/ui/RectLayout.h"
+
 #include "engine/ui/TableView.h"
 #include "shell/POPUP.h"
 #include "shell/screens/PopupCommon.h"
@@ -244,7 +246,7 @@ TEST_F(Roster, TheInventoryViewReachesEveryMinionBeyondItsCapacity)
     EXPECT_EQ(deck->GetNumberOfRowsForTableView(shopV), 2);
     // Capacity 10: two rows of five places, the empty ones shown.
     EXPECT_EQ(deck->GetNumberOfRowsForTableView(invenV), 2);
-    EXPECT_FLOAT_EQ(deck->GetHeightForRowInTableView(invenV, 0), 1.0f / 6.1f);
+    EXPECT_FLOAT_EQ(deck->GetHeightForRowInTableView(invenV, 0), engine::RectLayout::screen_size().x / 6.1f);
 
     for (int i = 0; i < 9; ++i)
         deck->AddMinion_Forcely(i); // 2 to the deck, then the inventory to 11

@@ -1,0 +1,319 @@
+#include "collection/screens/MinionPopupBuilders.h"
+
+#include <string>
+
+#include "collection/screens/CellBookMinion.h"
+#include "collection/screens/FrameMinion.h"
+#include "collection/screens/IngameBookMinions.h"
+#include "collection/screens/MinionBuildParts.h"
+#include "collection/screens/PanelCloseForMinionDetail.h"
+#include "collection/screens/PanelMinionBasic.h"
+#include "collection/screens/PanelMinionDetail.h"
+#include "collection/screens/PanelMinionRev.h"
+#include "collection/screens/PopupBookMinions.h"
+#include "collection/screens/PopupMinionDetail.h"
+#include "collection/screens/PopupMinionRev.h"
+#include "collection/screens/PopupMinionRevChange.h"
+#include "collection/screens/PopupMinionRevMaterial.h"
+#include "collection/screens/PopupMinionSpec.h"
+#include "collection/screens/TabMinionDetail.h"
+#include "engine/Objects.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "shell/POPUP.h"
+#include "shell/main/ZUSpriteProvider.h"
+#include "shell/screens/ScreenParts.h"
+
+namespace MinionPopupBuilders {
+
+namespace {
+
+using engine::GameObject;
+using engine::RectLayout;
+using engine::Vec2;
+using ScreenParts::Box;
+using ScreenParts::Label;
+using ScreenParts::Localized;
+
+constexpr const char* ICON_DIAMOND = "icon/token_2";
+constexpr const char* ICON_MEDAL = "icon/token_1";
+
+using MinionBuildParts::Holder;
+
+engine::Text& LeftLabel(std::string name, GameObject& parent, Vec2 position, Vec2 size, float font)
+{
+    engine::Text& text = Label(std::move(name), parent, position, size, font);
+    text.set_alignment(engine::TextAnchor::MiddleLeft);
+    return text;
+}
+
+// A token icon with an amount beside it.
+engine::Text& Amount(std::string name, GameObject& parent, Vec2 position, const char* icon, float width = 200.0f)
+{
+    GameObject& row = Box(std::move(name), parent, position, {width, 40.0f});
+    GameObject& image = Box("Icon", row, {-width / 2.0f + 20.0f, 0.0f}, {34.0f, 34.0f});
+    image.add_component<engine::Image>().set_sprite(icon);
+    return Label("Num", row, {20.0f, 0.0f}, {width - 50.0f, 40.0f}, 22.0f);
+}
+
+// A reinforce step: caption on top, medal price below.
+engine::Button& StepButton(std::string name, GameObject& parent, Vec2 position, const std::string& caption,
+                           engine::Ref<engine::Text>& cost)
+{
+    engine::Button& button = ScreenParts::CaptionButton(std::move(name), parent, position, {170.0f, 80.0f}, "");
+    engine::Text* text = button.game_object().get_in_children<engine::Text>(true);
+    RectLayout::place(text->game_object(), {0.5f, 0.5f}, {0.0f, RectLayout::ref(18.0f)},
+                      {RectLayout::ref(170.0f), RectLayout::ref(36.0f)});
+    text->set_text(caption);
+    text->set_font_size(static_cast<int>(RectLayout::ref(20.0f)));
+    cost = &Amount("Cost", button.game_object(), {0.0f, -20.0f}, ICON_MEDAL, 150.0f);
+    cost->set_font_size(static_cast<int>(RectLayout::ref(18.0f)));
+    return button;
+}
+
+engine::Toggle& TabToggle(std::string name, GameObject& parent, Vec2 position, engine::ToggleGroup& group,
+                          const char* key)
+{
+    GameObject& obj = Box(std::move(name), parent, position, {220.0f, 56.0f});
+    obj.add_component<engine::Image>().set_sprite("ui/tab");
+    Label("Label", obj, {0.0f, 0.0f}, {220.0f, 56.0f}, 22.0f, Localized(key));
+    engine::Toggle& toggle = obj.add_component<engine::Toggle>();
+    toggle.set_group(&group);
+    return toggle;
+}
+
+void BuildBasic(PopupMinionDetail& popup, GameObject& panel)
+{
+    GameObject& basic = Box("Basic", panel, {0.0f, 310.0f}, {560.0f, 190.0f});
+    PanelMinionBasic& screen = basic.add_component<PanelMinionBasic>();
+    screen._owerPanel = &popup;
+    screen._frameMinion = FrameMinion::CreateIn(&Holder("Portrait", basic, {-205.0f, 0.0f}, 140.0f));
+    screen._tName = &LeftLabel("Name", basic, {75.0f, 55.0f}, {400.0f, 44.0f}, 21.0f);
+    screen._tDecs = &LeftLabel("Desc", basic, {75.0f, -30.0f}, {400.0f, 110.0f}, 17.0f);
+    popup._minionBasic = &screen;
+}
+
+void BuildDetail(PopupMinionDetail& popup, GameObject& panel)
+{
+    GameObject& detail = Box("Detail", panel, {0.0f, -160.0f}, {560.0f, 640.0f});
+    PanelMinionDetail& screen = detail.add_component<PanelMinionDetail>();
+    screen._owerPopup = &popup;
+    engine::Ref<engine::Text>* stats[] = {&screen._tHp,    &screen._tAtk,   &screen._tDefPhysic, &screen._tDefMagic,
+                                          &screen._tSpeed, &screen._tReach, &screen._tAtkDelay,  &screen._tRecallTime};
+    const char* names[] = {"Hp", "Atk", "DefPhysic", "DefMagic", "Speed", "Reach", "AtkDelay", "RecallTime"};
+    for (size_t i = 0; i < std::size(stats); ++i)
+        *stats[i] = &LeftLabel(names[i], detail, {0.0f, 300.0f - 30.0f * static_cast<float>(i)}, {520.0f, 30.0f}, 18.0f);
+
+    GameObject& revList = Box("RevList", detail, {0.0f, -70.0f}, {560.0f, 130.0f});
+    Label("Title", revList, {0.0f, 45.0f}, {520.0f, 32.0f}, 20.0f, Localized("lblMaterialOf"));
+    for (size_t i = 0; i < screen._listRevImg.size(); ++i)
+        screen._listRevImg[i] = &Holder("Rev" + std::to_string(i), revList, {-234.0f + 78.0f * static_cast<float>(i), -20.0f}, 70.0f);
+    screen._goRevList = &revList;
+
+    GameObject& btns = Box("Buttons", detail, {0.0f, -150.0f}, {560.0f, 240.0f});
+    screen._btns = &btns;
+    screen._btnSell = &ScreenParts::CaptionButton("BtnSell", btns, {-190.0f, 80.0f}, {170.0f, 60.0f}, Localized("uiDoSell"));
+    engine::Button& move = ScreenParts::CaptionButton("BtnMove", btns, {0.0f, 80.0f}, {170.0f, 60.0f}, "");
+    screen._btnMove = &move;
+    screen._tuiBtnMove = move.game_object().get_in_children<engine::Text>(true);
+    screen._tuiBtnMove->set_font_size(static_cast<int>(RectLayout::ref(20.0f)));
+    screen._btnWithDrawMedal = &ScreenParts::CaptionButton("BtnWithdraw", btns, {190.0f, 80.0f}, {170.0f, 60.0f},
+                                                           Localized("lblWithdraw"));
+    screen._btnShowInforce = &ScreenParts::CaptionButton("BtnShowInforce", btns, {0.0f, 5.0f}, {300.0f, 60.0f},
+                                                         Localized("lblReinforce"));
+    GameObject& reinforce = Box("Reinforce", btns, {0.0f, -75.0f}, {560.0f, 84.0f});
+    screen._panelReinforce = &reinforce;
+    screen._btnInforce1 = &StepButton("BtnInforce1", reinforce, {-190.0f, 0.0f}, "+1", screen._tCostReinforce1);
+    screen._btnInforce10 = &StepButton("BtnInforce10", reinforce, {0.0f, 0.0f}, "+10", screen._tCostReinforce10);
+    screen._btnInforce100 = &StepButton("BtnInforce100", reinforce, {190.0f, 0.0f}, "+100", screen._tCostReinforce100);
+    GameObject& arrow = Box("FxArrowReinforce", btns, {190.0f, 5.0f}, {44.0f, 44.0f});
+    arrow.add_component<engine::Image>().set_sprite("ui/tutorial_arrow");
+    popup._fxArrowReinforce = &arrow;
+    popup._minionDetail = &screen;
+}
+
+void BuildRev(PopupMinionDetail& popup, GameObject& panel)
+{
+    GameObject& rev = Box("Rev", panel, {0.0f, -20.0f}, {560.0f, 760.0f});
+    PanelMinionRev& screen = rev.add_component<PanelMinionRev>();
+    screen._owerPopup = &popup;
+    Label("Result", rev, {0.0f, 340.0f}, {520.0f, 36.0f}, 22.0f, Localized("lblRevolution"));
+    screen._imgFrameRev = &Holder("FrameRev", rev, {0.0f, 220.0f}, 150.0f);
+    Label("Materials", rev, {0.0f, 100.0f}, {520.0f, 32.0f}, 20.0f, Localized("lblMaterialOf"));
+    for (size_t i = 0; i < screen._imgFrameMaterials.size(); ++i) {
+        GameObject& holder = Holder("Material" + std::to_string(i), rev, {-220.0f + 110.0f * static_cast<float>(i), 20.0f}, 96.0f);
+        // Below the portrait, inside the holder's object.
+        screen._tNumMaterials[i] = &Label("Num", holder, {0.0f, -66.0f}, {100.0f, 30.0f}, 18.0f);
+        screen._imgFrameMaterials[i] = &holder;
+    }
+    screen._tRevCost = &Amount("Cost", rev, {0.0f, -120.0f}, ICON_DIAMOND);
+    screen._btnRev = &ScreenParts::CaptionButton("BtnRev", rev, {0.0f, -210.0f}, {240.0f, 70.0f}, Localized("lblRevolution"));
+    popup._minionRev = &screen;
+}
+
+GameObject* BuildDetailPopup(GameObject* parent)
+{
+    GameObject* panel = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::MINION_DETAIL, parent, {600.0f, 1000.0f}, panel);
+    PopupMinionDetail& popup = root.add_component<PopupMinionDetail>();
+    // The background closes the popup too.
+    panel->add_component<engine::Button>().set_transition(engine::ButtonTransition::None);
+    auto& close = root.add_component<PanelCloseForMinionDetail>();
+    close._btnExitTranparent = &root.add_component<engine::Button>();
+    close._btnExitTranparent->set_transition(engine::ButtonTransition::None);
+
+    GameObject& tabs = Box("Tabs", *panel, {0.0f, 450.0f}, {560.0f, 60.0f});
+    auto& group = tabs.add_component<engine::ToggleGroup>();
+    engine::Toggle& first = TabToggle("ToggleInit", tabs, {-120.0f, 0.0f}, group, "lblDetail");
+    engine::Toggle& revTab = TabToggle("ToggleRev", tabs, {120.0f, 0.0f}, group, "lblRevolution");
+    BuildBasic(popup, *panel);
+    BuildDetail(popup, *panel);
+    BuildRev(popup, *panel);
+    TabMinionDetail& tab = tabs.add_component<TabMinionDetail>();
+    tab.toggleInit = &first;
+    tab.toggleRev = &revTab;
+    tab.baseMinion = &popup._minionBasic->game_object();
+    tab.DetailMinion = &popup._minionDetail->game_object();
+    tab.RevMinion = &popup._minionRev->game_object();
+    popup._minionBasic->_toggleRevolution = &revTab;
+    engine::Ref<TabMinionDetail> tabRef = &tab;
+    first.on_value_changed.add([tabRef](bool on) {
+        if (TabMinionDetail* t = tabRef.get(); t && on)
+            t->ShowFirstTab();
+    });
+    revTab.on_value_changed.add([tabRef](bool on) {
+        TabMinionDetail* t = tabRef.get();
+        if (!t || !on)
+            return;
+        for (const auto& obj : {t->baseMinion, t->DetailMinion})
+            if (GameObject* o = obj.get())
+                o->set_active(false);
+        if (GameObject* o = t->RevMinion.get())
+            o->set_active(true);
+    });
+    popup._btnHowToGet = &ScreenParts::CaptionButton("BtnHowToGet", *panel, {-150.0f, -462.0f}, {240.0f, 56.0f},
+                                                     Localized("lblHowToGet"));
+    close._btnExit = &ScreenParts::CaptionButton("BtnClose", *panel, {150.0f, -462.0f}, {240.0f, 56.0f},
+                                                 Localized("lblClose"));
+    return &root;
+}
+
+GameObject* BuildSpecPopup(GameObject* parent)
+{
+    GameObject* panel = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::MINION_SPEC, parent, {560.0f, 640.0f}, panel);
+    PopupMinionSpec& popup = root.add_component<PopupMinionSpec>();
+    popup._imgItem = &Holder("Portrait", *panel, {0.0f, 210.0f}, 140.0f);
+    popup._tItemName = &Label("Name", *panel, {0.0f, 105.0f}, {500.0f, 40.0f}, 24.0f);
+    popup._tItemDesc = &Label("Desc", *panel, {0.0f, 30.0f}, {500.0f, 90.0f}, 17.0f);
+    GameObject& atk = Box("AtkIcon", *panel, {-150.0f, -50.0f}, {34.0f, 34.0f});
+    popup._imgAtk = &atk.add_component<engine::Image>();
+    popup._tAtk = &LeftLabel("Atk", *panel, {-10.0f, -50.0f}, {220.0f, 34.0f}, 20.0f);
+    popup._tHp = &Amount("Hp", *panel, {0.0f, -95.0f}, "ui/stat_hp");
+    popup._tDefPhysic = &Amount("DefPhysic", *panel, {0.0f, -140.0f}, "ui/stat_def_physic");
+    popup._tDefMagic = &Amount("DefMagic", *panel, {0.0f, -185.0f}, "ui/stat_def_magic");
+    ScreenParts::CloseButton(root, *panel, {0.0f, -260.0f});
+    return &root;
+}
+
+GameObject* BuildRevPopup(GameObject* parent)
+{
+    GameObject* panel = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::MINION_REVOLUTION, parent, {560.0f, 560.0f}, panel);
+    PopupMinionRev& popup = root.add_component<PopupMinionRev>();
+    Label("Title", *panel, {0.0f, 225.0f}, {500.0f, 44.0f}, 26.0f, Localized("lblRevolution"));
+    popup._imgIconFrom = &Holder("From", *panel, {-140.0f, 100.0f}, 130.0f);
+    popup._imgIconTo = &Holder("To", *panel, {140.0f, 100.0f}, 130.0f);
+    Label("Arrow", *panel, {0.0f, 100.0f}, {60.0f, 40.0f}, 30.0f, ">");
+    popup._tNameFrom = &Label("NameFrom", *panel, {-140.0f, 10.0f}, {250.0f, 40.0f}, 18.0f);
+    popup._tNameTo = &Label("NameTo", *panel, {140.0f, 10.0f}, {250.0f, 40.0f}, 18.0f);
+    popup._revCost = &Amount("Cost", *panel, {0.0f, -70.0f}, ICON_DIAMOND);
+    popup._btnRevolution = &ScreenParts::CaptionButton("BtnRevolution", *panel, {-120.0f, -190.0f}, {200.0f, 64.0f},
+                                                       Localized("lblConfirm"));
+    ScreenParts::CloseButton(root, *panel, {120.0f, -190.0f});
+    return &root;
+}
+
+GameObject* BuildRevChangePopup(GameObject* parent)
+{
+    GameObject* panel = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::MINION_REV_CHANGE, parent, {580.0f, 640.0f}, panel);
+    PopupMinionRevChange& popup = root.add_component<PopupMinionRevChange>();
+    Label("Title", *panel, {0.0f, 265.0f}, {500.0f, 44.0f}, 24.0f, Localized("lblMaterialOf"));
+    for (size_t i = 0; i < popup._imgs.size(); ++i) {
+        const float x = -195.0f + 130.0f * static_cast<float>(i % 4);
+        const float y = 150.0f - 130.0f * static_cast<float>(i / 4);
+        popup._imgs[i] = &Holder("Slot" + std::to_string(i), *panel, {x, y}, 110.0f);
+    }
+    ScreenParts::CloseButton(root, *panel, {0.0f, -260.0f});
+    return &root;
+}
+
+GameObject* BuildRevMaterialPopup(GameObject* parent)
+{
+    GameObject* panel = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::MINION_REV_MATERIAL, parent, {600.0f, 560.0f}, panel);
+    PopupMinionRevMaterial& popup = root.add_component<PopupMinionRevMaterial>();
+    Label("Title", *panel, {0.0f, 230.0f}, {520.0f, 44.0f}, 24.0f, Localized("lblHowToGet"));
+    popup._imgFrameRev = &Holder("FrameRev", *panel, {-140.0f, 110.0f}, 130.0f);
+    Label("Arrow", *panel, {0.0f, 110.0f}, {60.0f, 40.0f}, 30.0f, ">");
+    popup._imgFrameRevTarget = &Holder("FrameRevTarget", *panel, {140.0f, 110.0f}, 130.0f);
+    for (size_t i = 0; i < popup._imgFrameMaterials.size(); ++i)
+        popup._imgFrameMaterials[i] =
+            &Holder("Material" + std::to_string(i), *panel, {-220.0f + 110.0f * static_cast<float>(i), -50.0f}, 96.0f);
+    ScreenParts::CloseButton(root, *panel, {0.0f, -200.0f});
+    return &root;
+}
+
+GameObject* BuildBookRow(GameObject* parent)
+{
+    GameObject& root = MinionBuildParts::Row("CellBookMinion", parent, {600.0f, 90.0f});
+    CellBookMinion& row = root.add_component<CellBookMinion>();
+    for (size_t i = 0; i < row._parts.size(); ++i) {
+        GameObject& place = Box("Part" + std::to_string(i), root, {-250.0f + 100.0f * static_cast<float>(i), 0.0f}, {84.0f, 84.0f});
+        CellPartBookMinion& part = place.add_component<CellPartBookMinion>();
+        part._img = &place;
+        GameObject& mark = Box("New", place, {30.0f, 30.0f}, {24.0f, 24.0f});
+        part._imgNew = &mark.add_component<engine::Image>();
+        part._imgNew->set_sprite("ui/new");
+        part._imgNew->set_raycast_target(false);
+        row._parts[i] = &part;
+    }
+    return &root;
+}
+
+GameObject* BuildBookPopup(GameObject* parent)
+{
+    GameObject* panel = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::BOOK_MINIONS, parent, {620.0f, 1000.0f}, panel);
+    PopupBookMinions& popup = root.add_component<PopupBookMinions>();
+    popup._rowTemplate = CELL_BOOK_RESOURCE;
+    Label("Title", *panel, {0.0f, 450.0f}, {560.0f, 50.0f}, 28.0f, Localized("lblBook"));
+    GameObject& table = Box("TableView", *panel, {0.0f, 15.0f}, {600.0f, 790.0f});
+    popup.m_tableView = &table.add_component<engine::TableView>();
+    ScreenParts::CloseButton(root, *panel, {0.0f, -462.0f});
+    return &root;
+}
+
+} // namespace
+
+void Register(engine::ResourceRegistry& registry)
+{
+    registry.add(std::string(Popups::ResourcePath(POPUP::MINION_DETAIL)), BuildDetailPopup);
+    registry.add(std::string(Popups::ResourcePath(POPUP::MINION_SPEC)), BuildSpecPopup);
+    registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REVOLUTION)), BuildRevPopup);
+    registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REV_CHANGE)), BuildRevChangePopup);
+    registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REV_MATERIAL)), BuildRevMaterialPopup);
+    registry.add(CELL_BOOK_RESOURCE, BuildBookRow);
+    registry.add(std::string(Popups::ResourcePath(POPUP::BOOK_MINIONS)), BuildBookPopup);
+}
+
+GameObject& BuildBookButton(GameObject& parent, Vec2 position, Vec2 size)
+{
+    engine::Button& button = ScreenParts::CaptionButton("BtnBook", parent, position, size, Localized("lblBook"));
+    button.game_object().add_component<IngameBookMinions>();
+    return button.game_object();
+}
+
+} // namespace MinionPopupBuilders

@@ -1,0 +1,183 @@
+// The minion tab in a real 405 x 720 window (a private Xvfb when there is no
+// display): opened by clicks on the tab bar, a minion levelled by a click on
+// its row and its detail popup opened from its portrait, with no label over
+// another and every button inside the window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "XvfbDisplay.h"
+#include "collection/ZUDeckController.h"
+#include "engine/Objects.h"
+#include "engine/sdl/PngWriter.h"
+#include "engine/sdl/Presenter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "scenarios/StartupFixture.h"
+#include "shell/POPUP.h"
+#include "shell/PopupManager.h"
+#include "state/ZULocalUser.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::sdl::Presenter;
+
+constexpr const char* PANEL = "IdleGameUI/MainScreen/Panels/Minion";
+constexpr const char* DECK_TABLE = "IdleGameUI/MainScreen/Panels/Minion/Main/TableView";
+
+template <class T>
+void Collect(GameObject& obj, std::vector<T*>& out)
+{
+    if (!obj.active_in_hierarchy())
+        return;
+    if (T* t = obj.get<T>())
+        out.push_back(t);
+    for (GameObject* child : obj.children())
+        Collect(*child, out);
+}
+
+class MinionTabWindowTest : public scenarios::StartupFixture {
+protected:
+    void SetUp() override
+    {
+        if (!display.available())
+            GTEST_SKIP() << "no display and no Xvfb";
+        window = std::make_unique<Presenter>();
+        engine::sdl::WindowOptions options;
+        options.width = 405;
+        options.height = 720;
+        ASSERT_TRUE(window->open(options)) << window->error();
+        baseConfig.screen_width = window->width();
+        baseConfig.screen_height = window->height();
+        Launch();
+        WalkThroughIntro();
+        ASSERT_TRUE(RunUntilMainScene()) << H().dump_tree();
+        Frames(60);
+    }
+    void TearDown() override
+    {
+        StartupFixture::TearDown();
+        window.reset();
+    }
+
+    void Frames(long n) { ASSERT_EQ(window->run(H().app(), {n, true, {}}), 0); }
+    void Shot(const std::string& name)
+    {
+        if (const char* dir = std::getenv("ZU_TEST_SHOTS"))
+            engine::sdl::PngWriter::write(std::string(dir) + "/" + name + ".png", window->snapshot());
+    }
+    // A click in the window at the centre of the object.
+    void ClickOn(const GameObject& obj)
+    {
+        const engine::Vec2 at = window->to_window(engine::RectLayout::screen_rect(obj).centre());
+        window->push_click(at.x, at.y);
+        Frames(3);
+    }
+    void ClickOn(const std::string& path)
+    {
+        GameObject* obj = engine::find_path(path);
+        ASSERT_NE(obj, nullptr) << path;
+        ClickOn(*obj);
+    }
+
+    // Shown labels with text, pairwise: none may cover another; every shown
+    // button lies inside the window.
+    void ExpectTidy(GameObject& root, const std::string& what)
+    {
+        std::vector<engine::Text*> labels;
+        Collect(root, labels);
+        std::erase_if(labels, [](engine::Text* t) { return t->text().empty(); });
+        const engine::Rect screen = engine::RectLayout::screen_rect();
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const engine::Rect a = engine::RectLayout::screen_rect(labels[i]->game_object());
+                const engine::Rect b = engine::RectLayout::screen_rect(labels[j]->game_object());
+                const engine::Rect both = a.intersect(b);
+                // A row partly scrolled out is clipped by its list; only what is on screen counts.
+                const engine::Rect seen = both.intersect(screen);
+                EXPECT_FALSE(seen.width() > 0.5f && seen.height() > 0.5f)
+                    << what << ": \"" << labels[i]->game_object().path() << "\" over \""
+                    << labels[j]->game_object().path() << "\"";
+            }
+        std::vector<engine::Button*> buttons;
+        Collect(root, buttons);
+        for (engine::Button* b : buttons) {
+            const engine::Rect r = engine::RectLayout::screen_rect(b->game_object());
+            EXPECT_TRUE(r.x0 >= screen.x0 - 0.5f && r.y0 >= screen.y0 - 0.5f && r.x1 <= screen.x1 + 0.5f &&
+                        r.y1 <= screen.y1 + 0.5f)
+                << what << ": " << b->game_object().path() << " leaves the window";
+        }
+    }
+
+    sdltest::XvfbDisplay display;
+    std::unique_ptr<Presenter> window;
+};
+
+TEST_F(MinionTabWindowTest, OpenTheTabLevelAMinionAndOpenItsDetail)
+{
+    ZUDeckController* deck = engine::find_first<ZUDeckController>();
+    ASSERT_NE(deck, nullptr);
+    if (deck->GetCountOnDeck() == 0)
+        deck->AddMinion_Forcely(0);
+    deck->AddMinion_Forcely(1);
+    ZULocalUser::Instance().AssignToken(TOKEN::GOLD, ZUDouble("1,000,000,000"), true);
+
+    ClickOn("IdleGameUI/MainScreen/TabBar/TabMinion");
+    Frames(10);
+    ASSERT_TRUE(H().active(DECK_TABLE)) << "the minion tab opens on its deck";
+    Shot("minion-tab-deck");
+    ExpectTidy(*engine::find_path(PANEL), "deck view");
+
+    GameObject* row = H().cell(DECK_TABLE, 0);
+    ASSERT_NE(row, nullptr);
+    const uint32_t id = deck->GetMainList().front();
+    const int32_t level = deck->GetData(id)->_level;
+    for (int i = 0; i < 3; ++i)
+        ClickOn(*row->find_child("BtnUpgrade"));
+    EXPECT_EQ(deck->GetData(id)->_level, level + 3);
+    EXPECT_TRUE(row->find_child("Upgrade1/Btn")->active_in_hierarchy()) << "three quick level-ups slide out x10";
+    Shot("minion-tab-levelled");
+    ExpectTidy(*engine::find_path(PANEL), "deck view with the quick buttons");
+
+    ClickOn(*row->find_child("BtnLeft"));
+    Frames(5);
+    GameObject* detail = PopupManager::Instance()->FindShowedPopup(POPUP::MINION_DETAIL);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->active_in_hierarchy());
+    ClickOn(*detail->find_child("Panel/Detail/Buttons/BtnShowInforce"));
+    Shot("minion-detail");
+    ExpectTidy(*detail, "detail popup");
+
+    ClickOn(*detail->find_child("Panel/Tabs/ToggleRev"));
+    if (detail->find_child("Panel/Rev")->active_in_hierarchy()) {
+        Shot("minion-detail-revolution");
+        ExpectTidy(*detail, "revolution panel");
+    }
+
+    ClickOn(*detail->find_child("Panel/BtnClose"));
+    Frames(3);
+    EXPECT_FALSE(detail->active_in_hierarchy());
+    ClickOn("IdleGameUI/MainScreen/Panels/Minion/Main/TopMenu/BtnInven");
+    Frames(5);
+    Shot("minion-tab-inventory");
+    ExpectTidy(*engine::find_path(PANEL), "inventory view");
+    ClickOn("IdleGameUI/MainScreen/Panels/Minion/Inven/TopMenu/BtnExit");
+    ClickOn("IdleGameUI/MainScreen/Panels/Minion/Main/TopMenu/BtnBuy");
+    Frames(5);
+    Shot("minion-tab-shop");
+    ExpectTidy(*engine::find_path(PANEL), "shop view");
+    ClickOn("IdleGameUI/MainScreen/Panels/Minion/Sub/TopMenu/BtnExit");
+    ClickOn("IdleGameUI/MainScreen/Panels/Minion/Main/TopMenu/BtnBook");
+    Frames(5);
+    GameObject* book = PopupManager::Instance()->FindShowedPopup(POPUP::BOOK_MINIONS);
+    ASSERT_NE(book, nullptr);
+    Shot("minion-book");
+    ExpectTidy(*book, "book");
+}
+
+} // namespace
