@@ -87,6 +87,7 @@ BackendReply Backend::Serve(const std::string& function, const std::string& requ
 
     nlohmann::json reply;
     std::string issued;
+    std::chrono::milliseconds delay{0};
     try {
         const int64_t now = m_now();
         std::optional<nlohmann::json> read;
@@ -95,6 +96,7 @@ BackendReply Backend::Serve(const std::string& function, const std::string& requ
             RequestContext ctx{*reader, request, function, *method, now, std::nullopt, accountSecret, {}};
             read = ServeReading(*entry, ctx);
             ReturnReader(std::move(reader));
+            delay = ctx.replyDelay;
         }
         if (read) {
             reply = std::move(*read);
@@ -105,13 +107,14 @@ BackendReply Backend::Serve(const std::string& function, const std::string& requ
             reply = Dispatch(*entry, ctx);
             tx.Commit();
             issued = std::move(ctx.issuedSecret);
+            delay = ctx.replyDelay;
         }
     } catch (const std::exception& e) {
         // The message names the failure, never the request or its secret.
         spdlog::error("backend: {} failed: {}", *method, e.what());
         return {Dump(Replies::Error("internal_error", "internal error")), {}};
     }
-    return {Dump(reply), std::move(issued)};
+    return {Dump(reply), std::move(issued), delay};
 }
 
 std::optional<nlohmann::json> Backend::ServeReading(const MethodEntry& entry, RequestContext& ctx)
@@ -161,12 +164,14 @@ nlohmann::json Backend::Dispatch(const MethodEntry& entry, RequestContext& ctx)
         return Replies::NoUser();
     // The client already handles a device mismatch: the same answer for a
     // request that does not prove it comes from the account's device.
-    if (!AccountSecrets::Admits(*ctx.account, ctx.presentedSecret))
+    const auto did = JsonFields::Text(ctx.request, "did", MAX_DID_BYTES);
+    const bool proven = AccountSecrets::Admits(*ctx.account, ctx.presentedSecret) ||
+                        (entry.issuesSecret && did && AccountSecrets::AdmitsUnsecured(*ctx.account, *did));
+    if (!proven)
         return Replies::NotMatchingDid(ctx.account->dmodel);
     if (ctx.account->banned)
         return Replies::Blocked(entry.replyMethod);
     if (entry.access == MethodAccess::ACCOUNT_ON_DEVICE) {
-        const auto did = JsonFields::Text(ctx.request, "did", MAX_DID_BYTES);
         if (!did)
             return Replies::Refused(entry.replyMethod, "bad_request");
         if (*did != ctx.account->did)

@@ -10,6 +10,7 @@
 #include "backend/MethodRegistry.h"
 #include "backend/TransferCodes.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +35,9 @@ struct BackendReply {
     // A new account secret the caller must keep and present from now on;
     // empty when none was issued.
     std::string accountSecret;
+    // How long a network server should hold the reply before sending it
+    // (failed code guesses while many fail); zero for most replies.
+    std::chrono::milliseconds delay{0};
 };
 
 class Backend {

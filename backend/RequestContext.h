@@ -1,6 +1,7 @@
 #pragma once
 #include "backend/Account.h"
 
+#include <chrono>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,6 +25,9 @@ struct RequestContext {
     // Set by a handler that gives the caller a new account secret; it goes
     // back outside the reply's JSON.
     std::string issuedSecret;
+    // Set by a handler whose reply should reach the caller late (a failed
+    // code guess while many fail); a network server holds the reply so long.
+    std::chrono::milliseconds replyDelay{0};
 };
 
 } // namespace backend
