@@ -9,6 +9,7 @@
 #include "backend/SettingsStore.h"
 #include "backend/Transaction.h"
 #include "backend/VersionPolicy.h"
+#include "backend/WalCheckpointer.h"
 #include "backend/methods/AccountMethods.h"
 #include "backend/methods/CouponMethods.h"
 #include "backend/methods/DiaMethods.h"
@@ -47,8 +48,10 @@ Backend::Backend(BackendOptions options)
     if (!m_now)
         m_now = SystemNow;
     const std::string& path = options.databasePath;
-    if (!path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0)
+    if (!path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0) {
         m_readerPath = path;
+        m_checkpointer = std::make_unique<WalCheckpointer>(*m_db, path);
+    }
     AccountMethods::Register(m_methods);
     DiaMethods::Register(m_methods);
     TransferMethods::Register(m_methods);

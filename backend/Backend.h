@@ -22,6 +22,7 @@
 namespace backend {
 
 class Database;
+class WalCheckpointer;
 
 struct BackendOptions {
     // A file path, or ":memory:" for a private database.
@@ -89,6 +90,8 @@ private:
     std::vector<std::unique_ptr<Database>> m_idleReaders;
     MethodRegistry m_methods;
     std::function<int64_t()> m_now;
+    // After m_db: stops before the writer closes.
+    std::unique_ptr<WalCheckpointer> m_checkpointer;
 };
 
 } // namespace backend

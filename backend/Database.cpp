@@ -88,6 +88,23 @@ Statement Database::Prepare(std::string_view sql)
     return Statement(m_db, it->second.stmt, &it->second.busy);
 }
 
+void Database::OnWalPages(std::function<void(int)> callback)
+{
+    m_walPages = std::make_unique<std::function<void(int)>>(std::move(callback));
+    sqlite3_wal_hook(
+        m_db,
+        [](void* fn, sqlite3*, const char*, int pages) {
+            (*static_cast<std::function<void(int)>*>(fn))(pages);
+            return SQLITE_OK;
+        },
+        m_walPages.get());
+}
+
+bool Database::CheckpointPassive()
+{
+    return sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+}
+
 void Database::Exec(const char* sql)
 {
     char* error = nullptr;
