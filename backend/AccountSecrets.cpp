@@ -18,7 +18,12 @@ std::string AccountSecrets::Issue(Database& db, const std::string& uid, Account*
 
 bool AccountSecrets::Admits(const Account& account, const std::string& presented)
 {
-    return account.secretHash.empty() || Matches(account.secretHash, presented);
+    return Matches(account.secretHash, presented);
+}
+
+bool AccountSecrets::AdmitsUnsecured(const Account& account, const std::string& did)
+{
+    return account.secretHash.empty() && !did.empty() && did == account.did;
 }
 
 bool AccountSecrets::Matches(const std::string& secretHash, const std::string& presented)

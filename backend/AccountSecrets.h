@@ -21,9 +21,14 @@ public:
     // the clear for the reply, and keeps only its hash. Updates `account`
     // when given.
     static std::string Issue(Database& db, const std::string& uid, Account* account = nullptr);
-    // True when `presented` is the account's secret, or when the account has
-    // none yet (made before secrets existed). Compares in constant time.
+    // True when `presented` is the account's secret. An account without one
+    // (made before secrets existed) proves nothing by a secret: see
+    // AdmitsUnsecured. Compares in constant time.
     static bool Admits(const Account& account, const std::string& presented);
+    // An account without a secret admits only its bound device, and only on
+    // the request that issues the secret ("start"), so a uid alone never
+    // acts for it.
+    static bool AdmitsUnsecured(const Account& account, const std::string& did);
     // True when `secretHash` is set and `presented` hashes to it.
     static bool Matches(const std::string& secretHash, const std::string& presented);
 };

@@ -37,6 +37,17 @@ std::optional<Account> AccountStore::Find(const std::string& uid)
     return a;
 }
 
+std::optional<std::string> AccountStore::FindUidBySecretHash(const std::string& secretHash)
+{
+    if (secretHash.empty())
+        return std::nullopt;
+    auto st = m_db.Prepare("SELECT uid FROM accounts WHERE secret_hash = ?1");
+    st.Bind(1, secretHash);
+    if (!st.Step())
+        return std::nullopt;
+    return st.Text(0);
+}
+
 void AccountStore::Insert(const Account& a)
 {
     auto st = m_db.Prepare(

@@ -15,6 +15,8 @@ public:
     explicit AccountStore(Database& db) : m_db(db) {}
 
     std::optional<Account> Find(const std::string& uid);
+    // The uid of the account whose secret hashes to `secretHash`.
+    std::optional<std::string> FindUidBySecretHash(const std::string& secretHash);
     void Insert(const Account& account);
     // Writes the visit fields (versions, nation, platform, last seen).
     void UpdateVisit(const Account& account);

@@ -9,6 +9,7 @@
 #include "backend/SettingsStore.h"
 #include "backend/Transaction.h"
 #include "backend/VersionPolicy.h"
+#include "backend/WalCheckpointer.h"
 #include "backend/methods/AccountMethods.h"
 #include "backend/methods/CollectionMethods.h"
 #include "backend/methods/CouponMethods.h"
@@ -51,8 +52,10 @@ Backend::Backend(BackendOptions options)
     if (!m_now)
         m_now = SystemNow;
     const std::string& path = options.databasePath;
-    if (!path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0)
+    if (!path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0) {
         m_readerPath = path;
+        m_checkpointer = std::make_unique<WalCheckpointer>(*m_db, path);
+    }
     AccountMethods::Register(m_methods);
     DiaMethods::Register(m_methods);
     TransferMethods::Register(m_methods);
@@ -95,6 +98,7 @@ BackendReply Backend::Serve(const std::string& function, const std::string& requ
 
     nlohmann::json reply;
     std::string issued;
+    std::chrono::milliseconds delay{0};
     try {
         const int64_t now = m_now();
         std::optional<nlohmann::json> read;
@@ -104,6 +108,7 @@ BackendReply Backend::Serve(const std::string& function, const std::string& requ
             ctx.data = m_data.get();
             read = ServeReading(*entry, ctx);
             ReturnReader(std::move(reader));
+            delay = ctx.replyDelay;
         }
         if (read) {
             reply = std::move(*read);
@@ -115,13 +120,14 @@ BackendReply Backend::Serve(const std::string& function, const std::string& requ
             reply = Dispatch(*entry, ctx);
             tx.Commit();
             issued = std::move(ctx.issuedSecret);
+            delay = ctx.replyDelay;
         }
     } catch (const std::exception& e) {
         // The message names the failure, never the request or its secret.
         spdlog::error("backend: {} failed: {}", *method, e.what());
         return {Dump(Replies::Error("internal_error", "internal error")), {}};
     }
-    return {Dump(reply), std::move(issued)};
+    return {Dump(reply), std::move(issued), delay};
 }
 
 std::optional<nlohmann::json> Backend::ServeReading(const MethodEntry& entry, RequestContext& ctx)
@@ -171,12 +177,14 @@ nlohmann::json Backend::Dispatch(const MethodEntry& entry, RequestContext& ctx)
         return Replies::NoUser();
     // The client already handles a device mismatch: the same answer for a
     // request that does not prove it comes from the account's device.
-    if (!AccountSecrets::Admits(*ctx.account, ctx.presentedSecret))
+    const auto did = JsonFields::Text(ctx.request, "did", MAX_DID_BYTES);
+    const bool proven = AccountSecrets::Admits(*ctx.account, ctx.presentedSecret) ||
+                        (entry.issuesSecret && did && AccountSecrets::AdmitsUnsecured(*ctx.account, *did));
+    if (!proven)
         return Replies::NotMatchingDid(ctx.account->dmodel);
     if (ctx.account->banned)
         return Replies::Blocked(entry.replyMethod);
     if (entry.access == MethodAccess::ACCOUNT_ON_DEVICE) {
-        const auto did = JsonFields::Text(ctx.request, "did", MAX_DID_BYTES);
         if (!did)
             return Replies::Refused(entry.replyMethod, "bad_request");
         if (*did != ctx.account->did)

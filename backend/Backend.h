@@ -12,6 +12,7 @@
 #include "backend/TransferCodes.h"
 #include "backend/pvp/PvpCatalogue.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 namespace backend {
 
 class Database;
+class WalCheckpointer;
 
 struct BackendOptions {
     // A file path, or ":memory:" for a private database.
@@ -44,6 +46,9 @@ struct BackendReply {
     // A new account secret the caller must keep and present from now on;
     // empty when none was issued.
     std::string accountSecret;
+    // How long a network server should hold the reply before sending it
+    // (failed code guesses while many fail); zero for most replies.
+    std::chrono::milliseconds delay{0};
 };
 
 class Backend {
@@ -96,6 +101,8 @@ private:
     MethodRegistry m_methods;
     std::function<int64_t()> m_now;
     std::unique_ptr<GameDataFile> m_data;
+    // After m_db: stops before the writer closes.
+    std::unique_ptr<WalCheckpointer> m_checkpointer;
 };
 
 } // namespace backend

@@ -74,6 +74,10 @@ BackendHttpServer::BackendHttpServer(Backend& backend, std::string token, const 
         if (!read)
             return Refuse(res, 400, "unreadable body");
         BackendReply reply = m_backend.Serve(function, body, req.get_header_value(SECRET_HEADER));
+        // A slowed reply keeps only this connection's worker, never the
+        // database.
+        if (reply.delay.count() > 0)
+            std::this_thread::sleep_for(reply.delay);
         if (!reply.accountSecret.empty())
             res.set_header(SECRET_HEADER, reply.accountSecret);
         res.set_content(std::move(reply.json), "application/json");

@@ -7,12 +7,33 @@
 #include "backend/ShopSchema.h"
 #include "backend/Schema.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace backend {
 
+namespace {
+// The database holds every account's records: readable by its owner only,
+// whatever the umask or an older run left. SQLite gives its -wal and -shm
+// files the database's mode when it makes them.
+void KeepPrivate(const std::string& path)
+{
+    if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0)
+        return;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        ::chmod((path + suffix).c_str(), 0600);
+}
+} // namespace
+
 Database::Database(const std::string& path, Access access)
 {
+    if (access != Access::READ_ONLY)
+        KeepPrivate(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         std::string message = m_db ? sqlite3_errmsg(m_db) : "cannot open database";
@@ -71,6 +92,23 @@ Statement Database::Prepare(std::string_view sql)
     if (it->second.busy)
         return Statement(m_db, sql);
     return Statement(m_db, it->second.stmt, &it->second.busy);
+}
+
+void Database::OnWalPages(std::function<void(int)> callback)
+{
+    m_walPages = std::make_unique<std::function<void(int)>>(std::move(callback));
+    sqlite3_wal_hook(
+        m_db,
+        [](void* fn, sqlite3*, const char*, int pages) {
+            (*static_cast<std::function<void(int)>*>(fn))(pages);
+            return SQLITE_OK;
+        },
+        m_walPages.get());
+}
+
+bool Database::CheckpointPassive()
+{
+    return sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
 }
 
 void Database::Exec(const char* sql)

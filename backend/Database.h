@@ -6,6 +6,8 @@
 #include "backend/Statement.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +35,13 @@ public:
     // For fixed SQL only (schema, pragmas, transaction control).
     void Exec(const char* sql);
 
+    // Called after each commit with the pages the write-ahead log holds, in
+    // place of SQLite's own checkpoint at 1000 pages (WalCheckpointer).
+    void OnWalPages(std::function<void(int)> callback);
+    // Copies what it can of the log into the database without waiting for
+    // readers or the writer; false on an error.
+    bool CheckpointPassive();
+
     // From now on, counts the virtual-machine steps run: a measure of the
     // work done that, unlike time, does not depend on the machine's load.
     void CountSteps();
@@ -48,6 +57,7 @@ private:
     // Node-based, so the `busy` flags lent to statements stay put.
     std::unordered_map<std::string, Kept> m_kept;
     uint64_t m_steps = 0;
+    std::unique_ptr<std::function<void(int)>> m_walPages;
 };
 
 } // namespace backend

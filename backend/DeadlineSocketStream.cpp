@@ -36,9 +36,9 @@ DeadlineSocketStream::DeadlineSocketStream(socket_t sock, const std::atomic<sock
 {
 }
 
-bool DeadlineSocketStream::AwaitRequest(std::chrono::milliseconds idle)
+bool DeadlineSocketStream::AwaitRequest(std::chrono::milliseconds idle, const std::function<bool()>& giveUp)
 {
-    return m_begin < m_end || WaitFor(POLLIN, Clock::now() + idle);
+    return m_begin < m_end || WaitFor(POLLIN, Clock::now() + idle, giveUp);
 }
 
 void DeadlineSocketStream::BeginRequest(Clock::time_point deadline, size_t budget)
@@ -48,10 +48,10 @@ void DeadlineSocketStream::BeginRequest(Clock::time_point deadline, size_t budge
     m_status = 0;
 }
 
-bool DeadlineSocketStream::WaitFor(short events, Clock::time_point until) const
+bool DeadlineSocketStream::WaitFor(short events, Clock::time_point until, const std::function<bool()>& giveUp) const
 {
     for (;;) {
-        if (m_listening == INVALID_SOCKET)
+        if (m_listening == INVALID_SOCKET || (giveUp && giveUp()))
             return false;
         const auto now = Clock::now();
         if (now >= until)
@@ -120,6 +120,17 @@ ssize_t DeadlineSocketStream::write(const char* ptr, size_t size)
         if ((errno != EAGAIN && errno != EWOULDBLOCK) || !is_writable())
             return -1;
     }
+}
+
+std::string DeadlineSocketStream::PeerAddress(socket_t sock)
+{
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    std::string ip;
+    int port = 0;
+    if (::getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+        AddressOf(addr, ip, port);
+    return ip;
 }
 
 void DeadlineSocketStream::get_remote_ip_and_port(std::string& ip, int& port) const

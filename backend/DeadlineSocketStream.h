@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <httplib.h>
 
 namespace backend {
@@ -18,9 +20,12 @@ public:
     // `listening` turns invalid when the server stops; waits end then.
     DeadlineSocketStream(socket_t sock, const std::atomic<socket_t>& listening, std::chrono::milliseconds writeTimeout);
 
+    // The peer's address text of a connected socket; empty when unknown.
+    static std::string PeerAddress(socket_t sock);
+
     // Waits up to `idle` for the next request's first byte; false when none
-    // comes or the server stops.
-    bool AwaitRequest(std::chrono::milliseconds idle);
+    // comes, the server stops, or `giveUp` (asked between polls) says so.
+    bool AwaitRequest(std::chrono::milliseconds idle, const std::function<bool()>& giveUp = {});
     // The request now read must be complete by `deadline` and `budget` bytes.
     void BeginRequest(Clock::time_point deadline, size_t budget);
     // The status the server answered the current request with; 0 before.
@@ -36,7 +41,7 @@ public:
 
 private:
     // Polls for `events` until `until`; false on time-out, error or stop.
-    bool WaitFor(short events, Clock::time_point until) const;
+    bool WaitFor(short events, Clock::time_point until, const std::function<bool()>& giveUp = {}) const;
 
     socket_t m_sock;
     const std::atomic<socket_t>& m_listening;

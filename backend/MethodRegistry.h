@@ -30,6 +30,9 @@ struct MethodEntry {
     // writer, without the writer's lock; a write there sends the request on
     // to the writer.
     bool readsFirst = false;
+    // Issues the account's secret when it has none: the one request an
+    // account without a secret accepts, from its bound device.
+    bool issuesSecret = false;
 };
 
 class MethodRegistry {

@@ -1,6 +1,7 @@
 #pragma once
 #include "backend/Account.h"
 
+#include <chrono>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -27,6 +28,9 @@ struct RequestContext {
     std::string issuedSecret;
     // The game's static data, for the requests priced from it.
     const GameDataFile* data = nullptr;
+    // Set by a handler whose reply should reach the caller late (a failed
+    // code guess while many fail); a network server holds the reply so long.
+    std::chrono::milliseconds replyDelay{0};
 };
 
 } // namespace backend

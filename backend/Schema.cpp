@@ -152,12 +152,21 @@ CREATE TABLE IF NOT EXISTS code_attempts(
 );
 CREATE INDEX IF NOT EXISTS code_attempts_client_at ON code_attempts(client, at);
 CREATE INDEX IF NOT EXISTS code_attempts_at ON code_attempts(at);
+CREATE TABLE IF NOT EXISTS coupon_attempts(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  client TEXT NOT NULL,
+  at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS coupon_attempts_client_at ON coupon_attempts(client, at);
+CREATE INDEX IF NOT EXISTS coupon_attempts_at ON coupon_attempts(at);
 CREATE TABLE IF NOT EXISTS settings(
   key TEXT PRIMARY KEY,
   value TEXT NOT NULL
 );
 )sql");
     AddMissingColumns(db);
+    // After the columns: older databases gained secret_hash there.
+    db.Exec("CREATE INDEX IF NOT EXISTS accounts_secret_hash ON accounts(secret_hash)");
     RekeyNicknames(db);
 }
 

@@ -1,6 +1,7 @@
 // Requests per second of "start" against the stand-in backend: under load
 // over loopback HTTP (a server of its own, one keep-alive connection per
-// client thread, with latency percentiles), with one raw keep-alive client,
+// client thread, with latency percentiles), alone and mixed half and half
+// with dia spends that write the ledger, with one raw keep-alive client,
 // through the game's HTTP transport (worker thread and main-loop completion),
 // and called in process. Loopback only; each case runs for a bounded time.
 #include "backend/Backend.h"
@@ -30,6 +31,9 @@ constexpr const char* TOKEN = "bench-token";
 struct Player {
     std::string startRequest;
     std::string secret;
+    // A dia spend of 10 (answered, and written to the ledger, whether the
+    // player still has the dia or not).
+    std::string spendRequest;
 };
 
 // A backend on a WAL database file.
@@ -62,7 +66,11 @@ struct BenchBackend {
         return {nlohmann::json{{"method", "start"}, {"uid", uid}, {"did", did}, {"pre_check", 1}, {"major_ver", 1},
                                {"minor_ver", 0}, {"platform", "android"}}
                     .dump(),
-                reply.accountSecret};
+                reply.accountSecret,
+                nlohmann::json{{"method", "release_magic_slot"}, {"uid", uid}, {"did", did}, {"pre_check", 1},
+                               {"use_dia", 10}, {"add_dia", 0}, {"dia", 0}, {"dum_dia", 0}, {"dia_trace", ""},
+                               {"magic_index", 0}}
+                    .dump()};
     }
 
     // Every account's count equals what its ledger rows add up to.
@@ -82,14 +90,16 @@ httplib::Headers HeadersFor(const Player& player)
             {backend::BackendHttpServer::SECRET_HEADER, player.secret}};
 }
 
-bool Accepted(const httplib::Result& res)
+bool Accepted(const httplib::Result& res, bool spend)
 {
-    return res && res->status == 200 && res->body.find("\"startstart\"") != std::string::npos;
+    return res && res->status == 200 &&
+           res->body.find(spend ? "\"release_magic_slot\"" : "\"startstart\"") != std::string::npos;
 }
 
 // Connections clients, each a thread with its own player and keep-alive
-// connection, sending "start" back to back for a fixed time.
-void BM_StartLoad(benchmark::State& state)
+// connection, sending requests back to back for a fixed time: "start" only,
+// or "start" and a dia spend in turn.
+void RunLoad(benchmark::State& state, bool mixed)
 {
     const int connections = static_cast<int>(state.range(0));
     constexpr auto DURATION = std::chrono::seconds(3);
@@ -117,14 +127,15 @@ void BM_StartLoad(benchmark::State& state)
                 client.set_tcp_nodelay(true);
                 client.set_keep_alive(true);
                 const httplib::Headers headers = HeadersFor(players[static_cast<size_t>(i)]);
-                const std::string& body = players[static_cast<size_t>(i)].startRequest;
+                const Player& player = players[static_cast<size_t>(i)];
                 auto& mine = latencies[static_cast<size_t>(i)];
                 mine.reserve(200'000);
-                while (std::chrono::steady_clock::now() < end) {
+                for (bool spend = false; std::chrono::steady_clock::now() < end; spend = mixed && !spend) {
+                    const std::string& body = spend ? player.spendRequest : player.startRequest;
                     const auto t0 = std::chrono::steady_clock::now();
                     const auto res = client.Post("/functions/zaff_start_new/invoke", headers, body, "application/json");
                     const auto t1 = std::chrono::steady_clock::now();
-                    if (!Accepted(res)) {
+                    if (!Accepted(res, spend)) {
                         if (failures++ == 0)
                             firstFailure = res ? "status " + std::to_string(res->status) + " " + res->body.substr(0, 80)
                                                : "http: " + httplib::to_string(res.error()) + " after " +
@@ -159,7 +170,12 @@ void BM_StartLoad(benchmark::State& state)
     state.counters["p99_us"] = at(0.99);
     state.counters["ledger_ok"] = bb.LedgerBalanced() ? 1 : 0;
 }
+void BM_StartLoad(benchmark::State& state) { RunLoad(state, false); }
 BENCHMARK(BM_StartLoad)->ArgName("connections")->Arg(1)->Arg(8)->Arg(32)->Iterations(1)->UseRealTime();
+
+// Half "start", half dia spends: the mix the game really sends.
+void BM_StartAndDiaLoad(benchmark::State& state) { RunLoad(state, true); }
+BENCHMARK(BM_StartAndDiaLoad)->ArgName("connections")->Arg(8)->Arg(32)->Iterations(1)->UseRealTime();
 
 void BM_StartOverHttp(benchmark::State& state)
 {
@@ -177,7 +193,7 @@ void BM_StartOverHttp(benchmark::State& state)
     const httplib::Headers headers = HeadersFor(player);
     for (auto _ : state) {
         auto res = client.Post("/functions/zaff_start_new/invoke", headers, player.startRequest, "application/json");
-        if (!Accepted(res)) {
+        if (!Accepted(res, false)) {
             state.SkipWithError("request failed");
             break;
         }
@@ -230,6 +246,17 @@ void BM_StartInProcess(benchmark::State& state)
     state.counters["req/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StartInProcess)->MinTime(1.0);
+
+// One dia spend written to the ledger, called in process: the writer's cost.
+void BM_DiaSpendInProcess(benchmark::State& state)
+{
+    BenchBackend bb;
+    const Player player = bb.Register("bench-phone");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bb.be->Serve("zaff_start_new", player.spendRequest, player.secret));
+    state.counters["req/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DiaSpendInProcess)->MinTime(1.0);
 
 } // namespace
 

@@ -15,11 +15,15 @@ namespace {
 constexpr const char* REPLY_USE = "coupon_use";
 constexpr const char* REPLY_DIA = "coupon_dia";
 
-// The transfer codes' limiter: failures count per caller (the requests carry
-// no device) and for all callers together.
-std::string AttemptClient(const RequestContext& ctx) { return TransferAttemptLimit::CallerClient(ctx.presentedSecret); }
-bool AttemptsExhausted(RequestContext& ctx) { return TransferAttemptLimit(ctx.db, ctx.now).Exhausted(AttemptClient(ctx)); }
-void RecordFailedAttempt(RequestContext& ctx) { TransferAttemptLimit(ctx.db, ctx.now).RecordFailure(AttemptClient(ctx)); }
+// Failures count per account only, apart from the transfer codes', so no
+// number of strangers' wrong coupons refuses anyone else.
+TransferAttemptLimit CouponLimit(RequestContext& ctx)
+{
+    return TransferAttemptLimit(ctx.db, ctx.now, TransferAttemptLimit::Scope::COUPONS);
+}
+std::string AttemptClient(const RequestContext& ctx) { return TransferAttemptLimit::AccountClient(ctx.account->uid); }
+bool AttemptsExhausted(RequestContext& ctx) { return CouponLimit(ctx).Exhausted(AttemptClient(ctx)); }
+void RecordFailedAttempt(RequestContext& ctx) { CouponLimit(ctx).RecordFailure(AttemptClient(ctx)); }
 
 nlohmann::json Failure(const char* errorCode) { return {{"method", REPLY_USE}, {"result", 0}, {"errorCode", errorCode}}; }
 } // namespace

@@ -1,7 +1,6 @@
 #include "backend/methods/LoadRebirthMethod.h"
 
 #include "backend/TransferCodes.h"
-#include "backend/methods/TransferAttemptLimit.h"
 #include "backend/methods/TransferLookup.h"
 
 namespace backend {
@@ -9,8 +8,12 @@ namespace backend {
 nlohmann::json LoadRebirthMethod::Handle(RequestContext& ctx)
 {
     constexpr const char* REPLY = "load_rebirth";
-    const LookupOutcome found = 
-        TransferLookup::Find(ctx, TransferAttemptLimit::CallerClient(ctx.presentedSecret), CodeKind::REBIRTH);
+    // Guesses count against the caller's account; a caller without one has
+    // no limit of its own and so gets no lookups.
+    const auto client = TransferLookup::CallerAccount(ctx);
+    if (!client)
+        return TransferLookup::Failure(REPLY, "bad_request");
+    const LookupOutcome found = TransferLookup::Find(ctx, *client, CodeKind::REBIRTH);
     if (!found.record)
         return TransferLookup::Failure(REPLY, found.errorCode);
     const CodeRecord& record = *found.record;

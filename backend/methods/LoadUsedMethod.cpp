@@ -3,7 +3,6 @@
 #include "backend/AccountSecrets.h"
 #include "backend/Database.h"
 #include "backend/TransferCodes.h"
-#include "backend/methods/TransferAttemptLimit.h"
 #include "backend/methods/TransferLookup.h"
 
 namespace backend {
@@ -11,14 +10,19 @@ namespace backend {
 nlohmann::json LoadUsedMethod::Handle(RequestContext& ctx)
 {
     constexpr const char* REPLY = "load_used";
-    const LookupOutcome found = 
-        TransferLookup::Find(ctx, TransferAttemptLimit::CallerClient(ctx.presentedSecret), CodeKind::TRANSFER);
+    // The new secret goes only to the device that ran "load": a caller
+    // without an account's secret cannot be that device.
+    const auto client = TransferLookup::CallerAccount(ctx);
+    if (!client)
+        return TransferLookup::Failure(REPLY, "not_loaded");
+    const LookupOutcome found = TransferLookup::Find(ctx, *client, CodeKind::TRANSFER);
     if (!found.record)
         return TransferLookup::Failure(REPLY, found.errorCode);
     const CodeRecord& record = *found.record;
-    // Without a "load" first there is no device to move the account to.
-    if (!record.pendingDid)
+    if (!record.pendingDid || !TransferLookup::FromLoadingDevice(ctx, record)) {
+        TransferLookup::CountFailure(ctx, *client, record);
         return TransferLookup::Failure(REPLY, "not_loaded");
+    }
 
     TransferCodes(ctx.db, ctx.now).MarkUsed(record.codeHash);
     auto rebind = ctx.db.Prepare("UPDATE accounts SET did = ?2, dmodel = ?3 WHERE uid = ?1");

@@ -75,7 +75,8 @@ nlohmann::json StartFirstMethod::Handle(RequestContext& ctx)
     std::optional<Account> account;
     if (uid->size() <= 64)
         account = accounts.Find(*uid);
-    if (account && !AccountSecrets::Admits(*account, ctx.presentedSecret))
+    if (account && !AccountSecrets::Admits(*account, ctx.presentedSecret) &&
+        !AccountSecrets::AdmitsUnsecured(*account, *did))
         return Unproven(ctx, *utc);
     if (account && account->banned)
         return Replies::Blocked(REPLY);

@@ -3,6 +3,7 @@
 #include "backend/AccountSecrets.h"
 #include "backend/AccountStore.h"
 #include "backend/JsonFields.h"
+#include "backend/Sha256.h"
 #include "backend/methods/TransferAttemptLimit.h"
 
 namespace backend {
@@ -17,6 +18,37 @@ bool TransferLookup::FromHolder(RequestContext& ctx, const CodeRecord& record)
     return owner && AccountSecrets::Matches(owner->secretHash, ctx.presentedSecret);
 }
 
+bool TransferLookup::FromLoadingDevice(const RequestContext& ctx, const CodeRecord& record)
+{
+    return record.pendingRequester && AccountSecrets::Matches(*record.pendingRequester, ctx.presentedSecret);
+}
+
+std::optional<std::string> TransferLookup::CallerAccount(RequestContext& ctx)
+{
+    if (ctx.presentedSecret.empty() || ctx.presentedSecret.size() > AccountSecrets::MAX_SECRET_BYTES)
+        return std::nullopt;
+    const auto uid = AccountStore(ctx.db).FindUidBySecretHash(Sha256::Hex(ctx.presentedSecret));
+    if (!uid)
+        return std::nullopt;
+    return TransferAttemptLimit::AccountClient(*uid);
+}
+
+namespace {
+void RecordAndSlow(RequestContext& ctx, const std::string& client)
+{
+    TransferAttemptLimit limit(ctx.db, ctx.now);
+    limit.RecordFailure(client);
+    if (limit.SlowingDown())
+        ctx.replyDelay = TransferAttemptLimit::SLOWDOWN_DELAY;
+}
+} // namespace
+
+void TransferLookup::CountFailure(RequestContext& ctx, const std::string& client, const CodeRecord& record)
+{
+    if (!FromHolder(ctx, record))
+        RecordAndSlow(ctx, client);
+}
+
 LookupOutcome TransferLookup::Find(RequestContext& ctx, const std::string& client, std::optional<CodeKind> kind)
 {
     const auto code = JsonFields::Text(ctx.request, "code", MAX_CODE_BYTES);
@@ -25,11 +57,10 @@ LookupOutcome TransferLookup::Find(RequestContext& ctx, const std::string& clien
 
     LookupOutcome out;
     out.record = TransferCodes(ctx.db, ctx.now).Find(*code);
-    // Others' failures never lock the holder out of its own code; everyone
-    // else is refused alike whether the code exists or not.
+    // Failures never lock the holder out of its own code; a client at its
+    // own cap is refused alike whether the code exists or not.
     const bool holder = out.record && FromHolder(ctx, *out.record);
-    TransferAttemptLimit limit(ctx.db, ctx.now);
-    if (!holder && limit.Exhausted(client))
+    if (!holder && TransferAttemptLimit(ctx.db, ctx.now).Exhausted(client))
         return {std::nullopt, "too_many_attempts"};
     if (!out.record || (kind && out.record->kind != *kind))
         out.errorCode = "not_exist_code";
@@ -40,7 +71,7 @@ LookupOutcome TransferLookup::Find(RequestContext& ctx, const std::string& clien
     if (!out.errorCode.empty()) {
         out.record.reset();
         if (!holder)
-            limit.RecordFailure(client);
+            RecordAndSlow(ctx, client);
     }
     return out;
 }

@@ -80,6 +80,7 @@ TEST_F(AccountSecretTest, AUidWithoutItsSecretCannotTakeTheAccountOver)
     // The owner plays on, and can still move the game itself.
     EXPECT_EQ(StartOn(victim, PHONE)["method"], "startstart");
     const std::string code = UploadCode(victim, SaveText());
+    Register(NEW_PHONE);
     ASSERT_EQ(Load(code)["result"], 1);
     ASSERT_EQ(LoadUsed(code, NEW_PHONE)["result"], 1);
     EXPECT_EQ(StartOn(victim, NEW_PHONE)["method"], "startstart");
@@ -118,6 +119,19 @@ TEST_F(AccountSecretTest, AnAccountFromBeforeSecretsGetsOneAtItsNextStart)
         st.Bind(1, uid);
         st.Run();
     }
+    // Until then a uid alone does nothing for it: no save to make a code
+    // from, no dia spent, no code moved to another device.
+    const auto anonymous = [&](const std::string& function, const json& request) {
+        return json::parse(backend->Serve(function, request.dump(), {}).json);
+    };
+    EXPECT_EQ(anonymous("zaff_saveload", {{"method", "save"}, {"uid", uid}, {"data", SaveText()}, {"ver", 100}})
+                  ["method"],
+              "not_matching_did");
+    EXPECT_EQ(anonymous("zaff_start_new", {{"method", "buy_minion_dia"}, {"uid", uid}, {"did", PHONE},
+                                           {"use_dia", 10}})["method"],
+              "not_matching_did");
+    EXPECT_EQ(anonymous("zaff_start_new", {{"method", "get_msg"}, {"uid", uid}})["method"], "not_matching_did");
+    EXPECT_EQ(CountRows("codes"), 0);
     // Its device has no secret yet; the device check still holds.
     EXPECT_EQ(backend->Serve("zaff_start_new",
                              json{{"method", "start"}, {"uid", uid}, {"did", ATTACKER}, {"pre_check", 1}}.dump(), {})

@@ -250,6 +250,44 @@ TEST(BackendHttpServerSlowClientTest, TricklingClientsAreCutOffAndOthersAreServe
     server.Stop();
 }
 
+TEST(BackendHttpServerSlowClientTest, SilentConnectionsMakeWayForRealRequestsAndAreCutAtTheDeadline)
+{
+    ConnectionLimits limits = BackendHttpServer::DefaultLimits();
+    limits.workers = 8;
+    limits.requestDeadline = std::chrono::milliseconds(1500);
+    Backend backend({":memory:", [] { return int64_t{1'700'000'000}; }});
+    BackendHttpServer server(backend, "t", limits);
+    const int port = server.Bind(0);
+    ASSERT_GT(port, 0);
+    ASSERT_TRUE(server.Start());
+
+    // Many more silent connections than workers, no token, no byte sent.
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < 40; ++i)
+        silent.push_back(std::make_unique<RawConnection>(port));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    httplib::Client client(BackendHttpServer::HOST, port);
+    client.set_read_timeout(5, 0);
+    const httplib::Headers headers = {{"Authorization", "Bearer t"}};
+    const std::string body = R"({"method":"start_first","utc":1,"uid":"100000","did":"d"})";
+    const auto began = std::chrono::steady_clock::now();
+    int answered = 0;
+    for (int i = 0; i < 8; ++i) {
+        const auto res = client.Post("/functions/zaff_start_new/invoke", headers, body, "application/json");
+        answered += res && res->status == 200 ? 1 : 0;
+    }
+    EXPECT_EQ(answered, 8);
+    // Well before the silent ones' own deadline ran out.
+    EXPECT_LT(std::chrono::steady_clock::now() - began, limits.requestDeadline);
+
+    // Each silent connection is closed without an answer by its deadline.
+    for (auto& conn : silent)
+        EXPECT_EQ(conn->ReadToClose(), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, limits.requestDeadline + std::chrono::seconds(2));
+    server.Stop();
+}
+
 TEST_F(BackendHttpServerTest, AKeepAliveConnectionServesManyRequests)
 {
     // One connection, reused: more requests than the library's default cap

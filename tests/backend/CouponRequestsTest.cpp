@@ -1,5 +1,6 @@
 #include "GiftFixture.h"
 
+#include "backend/Database.h"
 #include "backend/methods/TransferAttemptLimit.h"
 
 #include <thread>
@@ -110,6 +111,24 @@ TEST_F(CouponRequestsTest, NearMissesAnswerLikeUnknownCodesAndCountTowardsTheAtt
     EXPECT_EQ(Use(b, "SECRET12345")["result"], 1);
     now += TransferAttemptLimit::WINDOW_SECONDS + 1;
     EXPECT_EQ(Use(a, "SECRET12345")["result"], 1);
+}
+
+TEST_F(CouponRequestsTest, OtherAccountsWrongCouponsNeverRefuseAPlayersCoupon)
+{
+    ASSERT_TRUE(admin->CreateCoupon("WELCOME2026", GOLD, 100, std::nullopt, false).ok);
+    for (int a = 0; a < 20; ++a) {
+        const std::string guesser = Register("guesser-" + std::to_string(a));
+        for (int i = 0; i < TransferAttemptLimit::MAX_FAILURES; ++i)
+            ASSERT_EQ(Error(Use(guesser, "NOSUCH" + std::to_string(1000 + i))), "can_not_find");
+        EXPECT_EQ(Error(Use(guesser, "WELCOME2026")), "too_many_attempts");
+    }
+    const std::string player = Register("player-phone");
+    EXPECT_EQ(Use(player, "WELCOME2026")["result"], 1);
+    // Nor a transfer: coupon failures are counted apart.
+    Database db(path.string());
+    auto st = db.Prepare("SELECT COUNT(*) FROM code_attempts");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Int(0), 0);
 }
 
 TEST_F(CouponRequestsTest, DiamondCouponsAreGrantedOnceAndOnlyConfirmedByCouponDia)

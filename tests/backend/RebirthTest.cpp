@@ -124,6 +124,7 @@ TEST_F(RebirthTest, CodesOfOneKindDoNotOpenTheOtherRoad)
     const std::string transferCode = UploadCode(uid, SaveText(2));
 
     EXPECT_EQ(LoadRebirth(transferCode)["errorCode"], "not_exist_code");
+    Register(NEW_PHONE);
     EXPECT_EQ(LoadUsed(rebirthCode)["errorCode"], "not_exist_code");
     EXPECT_EQ(Load(transferCode)["data"], SaveText(2));
     EXPECT_EQ(LoadRebirth(rebirthCode)["data"], SaveText(1));
@@ -155,6 +156,9 @@ TEST_F(RebirthTest, RebirthCodeGuessesAreCappedButNotForTheCodesOwnAccount)
     const std::string uid = Register();
     ASSERT_EQ(Start(Rebirth(uid, 10, 50, SaveText()))["result"], 1);
     const std::string code = backend->IssueRebirthCodes(uid).at(0).code;
+    // A caller without an account's secret gets no lookups at all.
+    EXPECT_EQ(LoadRebirth(code, "no-secret")["errorCode"], "bad_request");
+    Register("guesser");
     for (int i = 0; i < TransferAttemptLimit::MAX_FAILURES; ++i)
         ASSERT_EQ(LoadRebirth("ABCDEFGH23", "guesser")["errorCode"], "not_exist_code");
     // Even the right code is refused to the guesser, so a hit cannot be told.

@@ -71,6 +71,8 @@ TEST_F(TransferTest, LoadUsedSpendsTheCodeAndMovesTheAccountToTheLoadingDevice)
 {
     const std::string uid = Register();
     const std::string code = UploadCode(uid, SaveText());
+    // The new device starts as a new player first, as the game does.
+    Register(NEW_PHONE);
     ASSERT_EQ(Load(code)["result"], 1);
     // Loading alone moves nothing: the old device still plays.
     EXPECT_EQ(StartOn(uid, PHONE)["method"], "startstart");
@@ -132,6 +134,7 @@ TEST_F(TransferTest, ACodeExpiresAfterItsLifetime)
 {
     const std::string uid = Register();
     const std::string code = UploadCode(uid, SaveText());
+    Register(NEW_PHONE);
     now += TransferCodes::DEFAULT_LIFETIME_SECONDS - 1;
     ASSERT_EQ(Load(code)["result"], 1);
     now += 1;
@@ -162,51 +165,65 @@ TEST_F(TransferTest, FailedLookupsFromOneDeviceAreCappedForAnHour)
     EXPECT_EQ(Load(code, "guesser")["result"], 1);
 }
 
-TEST_F(TransferTest, AFreshDeviceIdForEveryGuessIsStillCapped)
+TEST_F(TransferTest, MadeUpDevicesGuessingNeverLockARealPlayerOutButGetSlowedDown)
 {
     const std::string uid = Register();
     const std::string code = UploadCode(uid, SaveText());
-    int failures = 0;
-    for (; failures < TransferAttemptLimit::MAX_GLOBAL_FAILURES + 50; ++failures) {
-        const json reply = Load("ABCDEFGH23", "rotated-" + std::to_string(failures));
-        if (reply["errorCode"] == "too_many_attempts")
-            break;
-        ASSERT_EQ(reply["errorCode"], "not_exist_code") << failures;
+    // 20 made-up devices, 10 guesses each: every one at its own cap.
+    for (int d = 0; d < 20; ++d) {
+        for (int i = 0; i < TransferAttemptLimit::MAX_FAILURES; ++i)
+            ASSERT_EQ(Load("ABCDEFGH23", "made-up-" + std::to_string(d))["errorCode"], "not_exist_code");
+        EXPECT_EQ(Load("ABCDEFGH23", "made-up-" + std::to_string(d))["errorCode"], "too_many_attempts");
     }
-    EXPECT_EQ(failures, TransferAttemptLimit::MAX_GLOBAL_FAILURES);
-    // A hit is refused like a miss, so guessing on cannot find it.
-    EXPECT_EQ(Load(code, "rotated-last")["errorCode"], "too_many_attempts");
-    EXPECT_EQ(LoadUsed("ABCDEFGH23", "rotated-last")["errorCode"], "too_many_attempts");
-    // Refused lookups are not stored: the table stays bounded.
-    EXPECT_EQ(CountRows("code_attempts"), TransferAttemptLimit::MAX_GLOBAL_FAILURES);
+    ASSERT_GE(20 * TransferAttemptLimit::MAX_FAILURES, TransferAttemptLimit::SLOWDOWN_AFTER);
 
-    // Aged failures are dropped, whichever device made them.
+    // A further miss is answered late; a real player's code loads at once.
+    const auto Serve = [&](const std::string& typed, const std::string& did) {
+        return backend->Serve("zaff_saveload",
+                              json{{"method", "load"}, {"code", typed}, {"did", did}, {"pre_check", 1}}.dump(), "");
+    };
+    const BackendReply miss = Serve("ABCDEFGH23", "made-up-20");
+    EXPECT_EQ(json::parse(miss.json)["errorCode"], "not_exist_code");
+    EXPECT_EQ(miss.delay, TransferAttemptLimit::SLOWDOWN_DELAY);
+    Register(NEW_PHONE);
+    const BackendReply hit = Serve(code, NEW_PHONE);
+    EXPECT_EQ(json::parse(hit.json)["result"], 1);
+    EXPECT_EQ(hit.delay.count(), 0);
+
+    // Once the failures age out, misses are answered at once again.
     now += TransferAttemptLimit::WINDOW_SECONDS;
-    EXPECT_EQ(Load("ABCDEFGH23", "later")["errorCode"], "not_exist_code");
+    EXPECT_EQ(Serve("ABCDEFGH23", "made-up-21").delay.count(), 0);
     EXPECT_EQ(CountRows("code_attempts"), 1);
-    EXPECT_EQ(Load(code, "later")["result"], 1);
 }
 
-TEST_F(TransferTest, OthersFailuresNeverBlockTheOwnersLoadUsed)
+TEST_F(TransferTest, OnlyTheDeviceThatLoadedTheCodeGetsTheAccountByLoadUsed)
 {
     const std::string uid = Register();
     const std::string code = UploadCode(uid, SaveText());
-    // The new device starts as a new player first, as the game does.
     Register(NEW_PHONE);
+    Register("stranger");
+    // No load yet: nobody can take the account over.
+    EXPECT_EQ(LoadUsed(code, NEW_PHONE)["errorCode"], "not_loaded");
     ASSERT_EQ(Load(code, NEW_PHONE)["result"], 1);
-    // Anyone's failed guesses, with no device named, and then enough from
-    // fresh devices to reach the global cap.
-    for (int i = 0; i < TransferAttemptLimit::MAX_FAILURES; ++i)
-        ASSERT_EQ(LoadUsed("ABCDEFGH23", "guesser")["errorCode"], "not_exist_code");
-    for (int i = 0; i < TransferAttemptLimit::MAX_GLOBAL_FAILURES; ++i)
-        Load("ABCDEFGH23", "rotated-" + std::to_string(i));
-    EXPECT_EQ(Load("ABCDEFGH23", "another")["errorCode"], "too_many_attempts");
 
-    // The device that loaded the code presents its secret and is let through.
-    ASSERT_FALSE(devices.SecretOf(NEW_PHONE).empty());
-    EXPECT_EQ(LoadUsed(code, "guesser")["errorCode"], "too_many_attempts");
+    // A caller without a secret and another account's device get nothing;
+    // failures of others never block the loading device.
+    EXPECT_EQ(LoadUsed(code, "no-secret")["errorCode"], "not_loaded");
+    const std::string strangerSecret = devices.SecretOf("stranger");
+    for (int i = 0; i < TransferAttemptLimit::MAX_FAILURES; ++i)
+        EXPECT_EQ(LoadUsed(code, "stranger")["errorCode"], "not_loaded") << i;
+    EXPECT_EQ(LoadUsed(code, "stranger")["errorCode"], "too_many_attempts");
+    EXPECT_EQ(devices.SecretOf("stranger"), strangerSecret);
+    for (int d = 0; d < 25; ++d) {
+        for (int i = 0; i < TransferAttemptLimit::MAX_FAILURES; ++i)
+            Load("ABCDEFGH23", "made-up-" + std::to_string(d));
+    }
+
+    const std::string before = devices.SecretOf(NEW_PHONE);
     EXPECT_EQ(LoadUsed(code, NEW_PHONE)["result"], 1);
+    EXPECT_NE(devices.SecretOf(NEW_PHONE), before);
     EXPECT_EQ(StartOn(uid, NEW_PHONE)["method"], "startstart");
+    EXPECT_EQ(StartOn(uid, PHONE)["method"], "not_matching_did");
 }
 
 TEST_F(TransferTest, CorruptOrOversizedUploadsAnswerWrongDataAndStoreNothing)
@@ -339,6 +356,8 @@ TEST_F(TransferTest, ATransferOverHttp)
     json saved = post("zaff_saveload", {{"method", "save"}, {"uid", uid}, {"data", data}, {"ver", 100}}, PHONE);
     ASSERT_EQ(saved["result"], 1);
     const std::string code = saved["code"];
+    post("zaff_start_new", {{"method", "start_first"}, {"utc", now}, {"uid", "100000"}, {"did", NEW_PHONE}},
+         NEW_PHONE);
     json loaded = post("zaff_saveload", {{"method", "load"}, {"code", code}, {"did", NEW_PHONE},
                                          {"pre_check", 1}, {"dmodel", "Pixel 9"}}, NEW_PHONE);
     EXPECT_EQ(loaded["data"], data);
