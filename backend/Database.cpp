@@ -2,7 +2,6 @@
 
 #include "backend/DatabaseError.h"
 #include "backend/GiftSchema.h"
-#include "backend/ShopPurchases.h"
 #include "backend/pvp/PvpSchema.h"
 #include "backend/ShopSchema.h"
 #include "backend/Schema.h"
@@ -53,7 +52,6 @@ Database::Database(const std::string& path, Access access)
     Exec("PRAGMA foreign_keys=ON");
     Schema::Apply(*this);
     GiftSchema::Apply(*this);
-    ShopPurchases::ApplySchema(*this);
     PvpSchema::Apply(*this);
     ShopSchema::Apply(*this);
 }
