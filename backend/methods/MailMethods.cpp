@@ -41,12 +41,10 @@ void MailMethods::Register(MethodRegistry& registry)
     registry.Add(fn, "get_msg", {REPLY_GET, MethodAccess::ACCOUNT, GetMsg});
     registry.Add(fn, "take_msg", {REPLY_TAKE, MethodAccess::ACCOUNT, TakeMsg});
     registry.Add(fn, "add_dia", {"add_dia", MethodAccess::ACCOUNT_ON_DEVICE, [](RequestContext& ctx) {
-                                     return PrepaidDia::Confirm(ctx, "add_dia",
-                                                                std::vector<std::string>{DiaCredits::SOURCE_MAIL,
-                                                                                         DiaCredits::SOURCE_PVP_WIN});
                                      return PrepaidDia::Confirm(
                                          ctx, "add_dia",
-                                         std::vector<std::string>{DiaCredits::SOURCE_MAIL, DiaCredits::SOURCE_SHOP});
+                                         std::vector<std::string>{DiaCredits::SOURCE_MAIL, DiaCredits::SOURCE_PVP_WIN,
+                                                                  DiaCredits::SOURCE_SHOP});
                                  }});
 }
 

@@ -43,9 +43,6 @@ nlohmann::json PrepaidDia::Confirm(RequestContext& ctx, const std::string& reply
     DiaCredits credits(ctx.db, ctx.now);
     const int64_t claimed = fields->addDia;
     std::string source;
-    for (const std::string& candidate : sources)
-        if (source.empty() && claimed > 0 && credits.Has(account.uid, candidate, claimed))
-            source = candidate;
     if (claimed > 0)
         for (const std::string& candidate : sources)
             if (credits.Has(account.uid, candidate, claimed)) {

@@ -23,8 +23,6 @@ public:
     // `source`; the unconfirmed dia it carries are settled as for any dia
     // request. Success: {"method", "result": 1, "server_dia", "add_dia"}.
     static nlohmann::json Confirm(RequestContext& ctx, const std::string& replyMethod, const std::string& source);
-    // The same for a request that may confirm a credit of any of `sources`
-    // (the first that holds one of the claimed amount).
     // As above, with a credit of any of `sources` (the first that holds one).
     static nlohmann::json Confirm(RequestContext& ctx, const std::string& replyMethod,
                                   const std::vector<std::string>& sources);
