@@ -108,11 +108,14 @@ TEST_F(SaveDamageTest, ASaveFromBeforeTheChecksumStillLoads)
     EXPECT_EQ(u.GetLoadedRelicData().size(), 148u);
     EXPECT_FALSE(u.IsSaveHeldAfterFailedLoad());
 
-    // Its next save is sealed, and the old one becomes the backup.
+    // Its next save is sealed, and the old one becomes the backup (sealed on
+    // the way, its content unchanged).
     auto live = FullLive(2);
     const std::string next = SaveNow(live);
     EXPECT_EQ(engine::checksum::unseal(*engine::base64::decode(next)).seal, engine::checksum::Seal::SOUND);
-    EXPECT_EQ(OnDisk(SAVELOAD_100::PREVIOUS_KEY), text);
+    const Bytes backup = *engine::base64::decode(OnDisk(SAVELOAD_100::PREVIOUS_KEY));
+    EXPECT_EQ(engine::checksum::unseal(backup).seal, engine::checksum::Seal::SOUND);
+    EXPECT_EQ(Content(backup), *bytes);
 }
 
 TEST_F(SaveDamageTest, AnUnreadableSaveEntryIsADamagedSaveNotNoSave)
