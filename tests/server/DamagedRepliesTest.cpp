@@ -9,7 +9,10 @@
 #include <random>
 
 #include "LambdaFixture.h"
+#include "collection/ZUDeckReplies.h"
+#include "economy/ZUQuestReplies.h"
 #include "engine/FileUtil.h"
+#include "server/ZUReplyRegistry.h"
 #include "shell/screens/PopupCommon.h"
 #include "state/SAVELOAD_100.h"
 #include "state/testing/ZUFixedSaveProvider.h"
@@ -272,6 +275,9 @@ TEST_F(DamagedReplies, ACouponWithoutAUsableKindPaysNothing)
 
 TEST_F(DamagedReplies, AChargedPurchaseWithoutItsItemShowsTheServerError)
 {
+    // The quests and the collection own these two.
+    ZUQuestReplies::Register(ZUReplyRegistry::Current());
+    ZUDeckReplies::Register(ZUReplyRegistry::Current());
     for (const char* reply : {R"({"result":1,"method":"open_magic","server_dia":15})",
                               R"({"result":1,"method":"release_magic_slot","server_dia":15,"magic_index":"x"})",
                               R"({"result":1,"method":"unlock_magic_slot","server_dia":15})",
