@@ -420,8 +420,11 @@ ZULocalUser::LOAD_RESULT SAVELOAD_100::RecoverFromSetAsideFile(ZULocalUser& user
     auto firstSound = [&](const char* key) -> std::optional<Checked> {
         for (const std::string& text : prefs.salvage_strings(key)) {
             Checked checked = Verify(text, policy);
-            if (checked.ok)
+            if (checked.ok) {
+                if (!checked.sealed)
+                    spdlog::warn("A \"{}\" save without a checksum (written before it existed) was accepted", key);
                 return checked;
+            }
             spdlog::error("A \"{}\" entry of the preference file set aside cannot be read ({})", key, checked.reason);
         }
         return std::nullopt;

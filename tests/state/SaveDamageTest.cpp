@@ -12,16 +12,14 @@
 #include "engine/LogCapture.h"
 #include "state/SaveFixture.h"
 
+using save_test::Bytes;
+using save_test::Encode;
 using save_test::FullLive;
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
-
-const fs::path kFixtures = fs::path(ZU_TEST_SOURCE_DIR) / "tests/state/fixtures/damaged";
-
-std::string Encode(const Bytes& b) { return engine::base64::encode(b); }
+const fs::path& kFixtures = save_test::kDamagedFixtures;
 
 class SaveDamageTest : public save_test::SaveFixture {
 protected:

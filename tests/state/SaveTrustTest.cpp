@@ -13,16 +13,10 @@
 #include "engine/LogCapture.h"
 #include "state/SaveFixture.h"
 
-using save_test::FullLive;
-
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
-
-const fs::path kFixtures = fs::path(ZU_TEST_SOURCE_DIR) / "tests/state/fixtures/damaged";
-
-std::string Encode(const Bytes& b) { return engine::base64::encode(b); }
+using namespace save_test;
 Bytes Decode(const std::string& text) { return engine::base64::decode(text).value_or(Bytes{}); }
 
 class SaveTrustTest : public save_test::SaveFixture {
@@ -35,7 +29,7 @@ protected:
     }
     void StartWithPrefsFile(const std::string& fixture)
     {
-        StartWithPrefsText(engine::read_file(kFixtures / fixture).value_or(""));
+        StartWithPrefsText(engine::read_file(kDamagedFixtures / fixture).value_or(""));
     }
     // Saves under `name` now; returns the stored text.
     std::string SaveAs(const std::string& name)
@@ -97,7 +91,7 @@ TEST_F(SaveTrustTest, DamagedTrailersAreRefused)
 
     // "CK32" became "CK33" and a byte of the name changed: no longer read as
     // a save from before the checksum.
-    const auto text = engine::read_file(kFixtures / "mark-bitflip-name-changed.txt");
+    const auto text = engine::read_file(kDamagedFixtures / "mark-bitflip-name-changed.txt");
     ASSERT_TRUE(text);
     const SAVELOAD_100::Checked fixture = SAVELOAD_100::Verify(*text);
     EXPECT_FALSE(fixture.ok);
@@ -114,7 +108,7 @@ TEST_F(SaveTrustTest, DamagedTrailersAreRefused)
 
 TEST_F(SaveTrustTest, ASaveFromBeforeTheChecksumIsReadUntilTheFolderHoldsASealedOne)
 {
-    const std::string old = engine::read_file(kFixtures / "good-prefs.json").value_or("");
+    const std::string old = engine::read_file(kDamagedFixtures / "good-prefs.json").value_or("");
     StartWithPrefsText(old);
     const std::string unsealed = Stored();
     ASSERT_EQ(ZULocalUser::Instance().GetLoadResult(), ZULocalUser::LOAD_RESULT::LOADED);
