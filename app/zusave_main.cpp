@@ -4,8 +4,11 @@
 //   zusave FILE               a preference file
 //
 // The save is verified as the game verifies it; a save that fails is
-// reported with the reason. Backups of unreadable saves and the previous
-// save are listed.
+// reported with the reason, and still printed when its structure reads
+// (texts that are not UTF-8 with U+FFFD for their bad bytes). Backups of
+// unreadable saves and the previous save are listed. A preference file that
+// does not parse is reported, and the save the game would recover from it
+// is printed.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -67,14 +70,29 @@ int main(int argc, char** argv)
         std::cerr << "zusave: the save's entry in the preference file cannot be read\n";
         return 1;
     }
-    const std::string text = prefs.get_string(SAVELOAD_100::FILENAME_FORMAT_SAVE);
+    std::string text = prefs.get_string(SAVELOAD_100::FILENAME_FORMAT_SAVE);
+    if (!prefs.set_aside_file().empty()) {
+        std::cerr << "zusave: the preference file does not parse\n";
+        for (const std::string& salvaged : prefs.salvage_strings(SAVELOAD_100::FILENAME_FORMAT_SAVE))
+            if (SAVELOAD_100::Verify(salvaged).ok) {
+                std::cout << "save recovered from the damaged file:\n";
+                text = salvaged;
+                break;
+            }
+        if (text.empty())
+            return 1;
+    }
     if (text.empty()) {
         std::cout << "no save\n";
         return 0;
     }
     const SAVELOAD_100::Checked checked = SAVELOAD_100::Verify(text);
     if (!checked.ok) {
+        if (const FB_ZU_SAVE::Save* readable = checked.readable_save())
+            std::cout << ZUSaveDump::ToText(*readable) << '\n';
         std::cerr << "zusave: the save cannot be read: " << checked.reason << '\n';
+        if (checked.readable)
+            std::cerr << "zusave: shown as far as it reads; bytes that are not UTF-8 are shown as U+FFFD\n";
         return 1;
     }
     std::cout << ZUSaveDump::ToText(*checked.save()) << '\n';

@@ -65,7 +65,7 @@ void ZUDeckReplies::ResponseWithdrawMedal(ZULambdaAPI& api, const Json& dict)
         return;
     const std::optional<uint32_t> mid = MinionId(dict);
     if (!mid) {
-        spdlog::warn("ResponseWithdrawMedal: the reply names no usable minion");
+        api.ChargedReplyWithoutKey("withdraw_medal", "mid");
         return;
     }
     if (ZUDeckController* deck = Deck())

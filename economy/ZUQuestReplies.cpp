@@ -17,8 +17,12 @@ void ZUQuestReplies::Register(ZUReplyRegistry& replies)
 void ZUQuestReplies::ResponseAutoQuest(ZULambdaAPI& api, const Json& dict)
 {
     // A refused spending has shown its popup; it carries no gate key.
-    if (!api.SynchDia(dict) || !js::has(dict, "auto_quest"))
+    if (!api.SynchDia(dict))
         return;
+    if (!js::has(dict, "auto_quest")) {
+        api.ChargedReplyWithoutKey("auto_quest", "auto_quest");
+        return;
+    }
     ZUQuestController* quests = engine::find_first<ZUQuestController>();
     if (!quests) {
         spdlog::error("ZUQuestReplies: an \"auto_quest\" reply without a quest controller");

@@ -11,6 +11,28 @@ namespace {
 
 constexpr uint8_t MARK[4] = {'C', 'K', '3', '2'};
 
+bool MarkAt(std::span<const uint8_t> bytes, size_t at)
+{
+    return at + sizeof MARK <= bytes.size() && std::memcmp(bytes.data() + at, MARK, sizeof MARK) == 0;
+}
+
+// The end of an unmarked blob shows the remains of a trailer.
+bool LooksLikeDamagedTrailer(std::span<const uint8_t> bytes)
+{
+    const size_t size = bytes.size();
+    if (size >= TRAILER_BYTES) {
+        int same = 0;
+        for (size_t i = 0; i < sizeof MARK; ++i)
+            same += bytes[size - TRAILER_BYTES + i] == MARK[i] ? 1 : 0;
+        if (same >= 2)
+            return true;
+    }
+    for (size_t at = size > SCAN_BYTES ? size - SCAN_BYTES : 0; at + sizeof MARK <= size; ++at)
+        if (MarkAt(bytes, at))
+            return true;
+    return false;
+}
+
 } // namespace
 
 uint32_t crc32(std::span<const uint8_t> bytes)
@@ -40,9 +62,11 @@ std::vector<uint8_t> seal(std::span<const uint8_t> blob)
 
 Unsealed unseal(std::span<const uint8_t> bytes)
 {
-    if (bytes.size() < TRAILER_BYTES
-        || std::memcmp(bytes.data() + bytes.size() - TRAILER_BYTES, MARK, sizeof MARK) != 0)
+    if (bytes.size() < TRAILER_BYTES || !MarkAt(bytes, bytes.size() - TRAILER_BYTES)) {
+        if (LooksLikeDamagedTrailer(bytes))
+            return {Seal::DAMAGED, bytes.size()};
         return {Seal::NONE, bytes.size()};
+    }
     const size_t size = bytes.size() - TRAILER_BYTES;
     const uint8_t* stored = bytes.data() + size + sizeof MARK;
     uint32_t crc = 0;

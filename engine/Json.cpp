@@ -49,13 +49,19 @@ Json redact(const Json& j)
 
 } // namespace
 
+bool too_deep(std::string_view text) { return nesting_depth(text, MAX_DEPTH) > MAX_DEPTH; }
+
 std::optional<Json> parse(std::string_view text)
 {
+    if (too_deep(text))
+        return std::nullopt;
     Json j = Json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded())
         return std::nullopt;
     if (j.is_string()) {
         const auto& inner = j.get_ref<const std::string&>();
+        if (too_deep(inner))
+            return j;
         Json again = Json::parse(inner.begin(), inner.end(), nullptr, false);
         if (!again.is_discarded() && (again.is_object() || again.is_array()))
             return again;

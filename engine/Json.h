@@ -16,9 +16,17 @@ namespace engine::json {
 
 using Json = nlohmann::ordered_json;
 
+// The deepest nesting of arrays and objects accepted in JSON read from
+// outside the game (replies, stored files): real ones nest a few levels, and
+// every walk over parsed JSON (copies, dumps, conversions) recurses per level.
+constexpr int MAX_DEPTH = 64;
+
 // Parses without throwing. A JSON string whose content is itself an object or
-// array is parsed again (some replies arrive wrapped in a string).
+// array is parsed again (some replies arrive wrapped in a string). Text
+// nesting deeper than MAX_DEPTH is refused before it is parsed.
 std::optional<Json> parse(std::string_view text);
+// True when `text` nests deeper than MAX_DEPTH (cheap: no parse).
+bool too_deep(std::string_view text);
 
 bool has(const Json& obj, std::string_view key);
 // int from an int, an integral double or numeric text; others 0.
@@ -49,7 +57,7 @@ Json from_value(const Value& v);
 // that carry request or reply JSON. Text nesting deeper than
 // MAX_REDACT_DEPTH is not parsed (walking it would exhaust the stack): only
 // its size is shown.
-constexpr int MAX_REDACT_DEPTH = 64;
+constexpr int MAX_REDACT_DEPTH = MAX_DEPTH;
 std::string redact_json(std::string_view text);
 
 // The deepest nesting of arrays and objects in JSON text, texts skipped;

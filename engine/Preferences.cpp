@@ -9,6 +9,7 @@
 
 #include "engine/Clock.h"
 #include "engine/FileUtil.h"
+#include "engine/Json.h"
 
 namespace engine {
 
@@ -148,13 +149,21 @@ void Preferences::load()
     m_values.clear();
     m_unreadable.clear();
     m_setAside.clear();
+    m_setAsideText.clear();
     if (!file_exists(m_file))
         return;
     auto text = read_file(m_file);
-    if (text && parse(*text))
+    // Too deep is refused before parsing: an entry is re-serialised when the
+    // store is written, and that walk recurses per level.
+    const bool tooDeep = text && json::too_deep(*text);
+    if (tooDeep)
+        spdlog::error("preferences file {} nests deeper than {} levels", m_file.string(), json::MAX_DEPTH);
+    if (text && !tooDeep && parse(*text))
         return;
     m_values.clear();
     m_unreadable.clear();
+    if (text)
+        m_setAsideText = std::move(*text);
     std::filesystem::path bad = m_file;
     bad += ".bad-" + std::to_string(static_cast<long long>(clock().utc_now()));
     std::error_code ec;
@@ -162,6 +171,84 @@ void Preferences::load()
     m_setAside = ec ? m_file : bad;
     spdlog::error("preferences file {} is unreadable; kept as {}, starting empty", m_file.string(),
                   ec ? std::string("(could not move it)") : bad.filename().string());
+}
+
+namespace {
+
+void SkipBlanks(std::string_view t, size_t& i)
+{
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r'))
+        ++i;
+}
+
+// The end of the JSON string starting at the quote `t[i]` (one past its
+// closing quote), or npos.
+size_t StringEnd(std::string_view t, size_t i)
+{
+    for (++i; i < t.size(); ++i) {
+        if (t[i] == '\\')
+            ++i;
+        else if (t[i] == '"')
+            return i + 1;
+    }
+    return std::string_view::npos;
+}
+
+// Positions just past `"key"` followed by a colon and an opening brace.
+std::vector<size_t> EntryStarts(std::string_view t, std::string_view key)
+{
+    std::vector<size_t> out;
+    const std::string needle = "\"" + std::string(key) + "\"";
+    for (size_t at = t.find(needle); at != std::string_view::npos; at = t.find(needle, at + 1)) {
+        size_t i = at + needle.size();
+        SkipBlanks(t, i);
+        if (i >= t.size() || t[i] != ':')
+            continue;
+        ++i;
+        SkipBlanks(t, i);
+        if (i < t.size() && t[i] == '{')
+            out.push_back(i + 1);
+    }
+    return out;
+}
+
+} // namespace
+
+bool Preferences::salvage_has(std::string_view key) const { return !EntryStarts(m_setAsideText, key).empty(); }
+
+std::vector<std::string> Preferences::salvage_strings(std::string_view key) const
+{
+    std::vector<std::string> out;
+    const std::string_view t = m_setAsideText;
+    for (size_t i : EntryStarts(t, key)) {
+        // The members of this entry, up to its closing brace.
+        while (i < t.size() && t[i] != '}') {
+            if (t[i] != '"') {
+                ++i;
+                continue;
+            }
+            const size_t nameEnd = StringEnd(t, i);
+            if (nameEnd == std::string_view::npos)
+                break;
+            const bool isValue = t.substr(i, nameEnd - i) == "\"value\"";
+            i = nameEnd;
+            SkipBlanks(t, i);
+            if (!isValue || i >= t.size() || t[i] != ':')
+                continue;
+            ++i;
+            SkipBlanks(t, i);
+            if (i >= t.size() || t[i] != '"')
+                break;
+            const size_t end = StringEnd(t, i);
+            if (end == std::string_view::npos)
+                break;
+            const auto v = nlohmann::json::parse(t.substr(i, end - i), nullptr, false);
+            if (v.is_string())
+                out.push_back(v.get<std::string>());
+            break;
+        }
+    }
+    return out;
 }
 
 } // namespace engine

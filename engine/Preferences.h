@@ -8,8 +8,10 @@
 //
 // File: {"version":1,"values":{key:{"type":"int"|"float"|"string","value":V}}}.
 // Reading happens once at construction: no file = empty store; a file that does
-// not parse (or is not of this form) is kept aside as "<name>.bad-<utc>" with an
-// error log, the store starts empty and set_aside_file() names the kept file.
+// not parse (or is not of this form, or nests deeper than engine::json's
+// MAX_DEPTH) is kept aside as "<name>.bad-<utc>" with an error log, the store
+// starts empty and set_aside_file() names the kept file. What such a file still
+// holds can be looked for with salvage_strings().
 // An entry that cannot be read (unknown type, value missing or unusable) is
 // never dropped: it reads as absent, but its JSON is kept verbatim and written
 // back by every flush until the key is set or deleted.
@@ -20,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -50,6 +53,13 @@ public:
     std::string unreadable_entry(std::string_view key) const;
     // Where the file that could not be read at all was kept (empty if none).
     const std::filesystem::path& set_aside_file() const { return m_setAside; }
+    // Texts that the file set aside still holds under `key`, in file order:
+    // each "key": {... "value": "<text>" ...} found by a scan that reads past
+    // the damage elsewhere in the file. The texts are as damaged as the file
+    // may be: the caller checks them.
+    std::vector<std::string> salvage_strings(std::string_view key) const;
+    // The file set aside names `key` as an entry.
+    bool salvage_has(std::string_view key) const;
 
     // False (and an error log) when the file could not be written; the old file
     // stays whole then.
@@ -74,6 +84,8 @@ private:
     // Unreadable entries: key -> the entry's JSON text.
     std::map<std::string, std::string, std::less<>> m_unreadable;
     std::filesystem::path m_setAside;
+    // The text of the file set aside, for salvage.
+    std::string m_setAsideText;
     std::function<bool()> m_beforeRename;
 };
 

@@ -225,6 +225,14 @@ size_t utf16_length(std::string_view utf8)
     return n;
 }
 
+bool is_valid_utf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();)
+        if (next_code_point(text, i) < 0)
+            return false;
+    return true;
+}
+
 bool has_non_bmp(std::string_view utf8)
 {
     for (size_t i = 0; i < utf8.size();)

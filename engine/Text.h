@@ -47,6 +47,9 @@ std::string general(double v);
 size_t utf16_length(std::string_view utf8);
 // Some character lies outside the basic multilingual plane.
 bool has_non_bmp(std::string_view utf8);
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+bool is_valid_utf8(std::string_view text);
 
 // Percent-encoding of UTF-8 bytes, keeping A-Z a-z 0-9 "-_.~", blank as
 // "%20", upper-case hex.

@@ -131,6 +131,10 @@ public:
     // sets the balance to "server_dia" + the unconfirmed count and saves; any
     // other result shows message 40 and leaves the balance.
     bool SynchDia(const Json& dict);
+    // A charged purchase whose success reply lacks the key that names what was
+    // bought: nothing is applied, the log says which, and the player gets the
+    // server-error notice (message 40, ERROR notification).
+    void ChargedReplyWithoutKey(std::string_view method, std::string_view key);
     // A grant the server confirms (mail dia, PVP win, tutorial, shop dia
     // products); queued while busy, never dropped.
     bool CallAddDia(int addDia);

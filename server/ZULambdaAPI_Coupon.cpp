@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "server/ZUReplyFields.h"
 #include "state/ZULocalUser.h"
 
 namespace {
@@ -57,15 +58,20 @@ void ZULambdaAPI::ResponseCouponUse(const Json& dict)
         NotifyRequest(ZU_REQUEST::COUPON_USE, Note({{"errorCode", code}}));
         return;
     }
-    const int32_t token = js::get_int(dict, "token");
-    const int32_t value = js::get_int(dict, "value");
-    const bool currency = token >= 0 && token < static_cast<int32_t>(TOKEN::MAX);
+    // The reward's kind must be named: a missing or unusable token is no
+    // gold coupon.
+    const std::optional<int32_t> kind = ZUReplyFields::Int(dict, "token");
+    const std::optional<int32_t> amount = ZUReplyFields::Int(dict, "value", 1);
+    const bool currency = kind && *kind < static_cast<int32_t>(TOKEN::MAX);
+    const bool minion = kind && *kind == TOKEN_RANDOM_MINION;
     // A reward the game cannot give (an unknown kind, nothing or less) is
     // an error: no currency is ever taken away by a reply.
-    if ((!currency && token != TOKEN_RANDOM_MINION) || (currency && value <= 0)) {
+    if (!minion && !(currency && amount)) {
         NotifyRequest(ZU_REQUEST::COUPON_USE, Note({{"errorCode", ERROR_OTHER}}));
         return;
     }
+    const int32_t token = *kind;
+    const int32_t value = minion ? js::get_int(dict, "value") : *amount;
     ZULocalUser& user = ZULocalUser::Instance();
     user.SetLastCoupon(js::get_text(dict, "coupon"));
     if (token == TOKEN_RANDOM_MINION) {

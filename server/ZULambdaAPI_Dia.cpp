@@ -62,6 +62,12 @@ bool ZULambdaAPI::SynchDia(const Json& dict)
     return false;
 }
 
+void ZULambdaAPI::ChargedReplyWithoutKey(std::string_view method, std::string_view key)
+{
+    spdlog::error("ZULambdaAPI: \"{}\" charged without \"{}\"; nothing applied", method, key);
+    ShowServerError();
+}
+
 bool ZULambdaAPI::CallAddDia(int addDia)
 {
     Json req = NewRequest("add_dia");

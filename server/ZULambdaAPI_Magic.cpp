@@ -14,13 +14,16 @@ constexpr const char* KEY_UNLOCK = "unlock_magic_slot";
 
 // Hands the magic a charged reply names to the controller; a refused spend,
 // a reply without the index or no controller changes nothing.
-void ApplyNamedMagic(bool charged, const engine::json::Json& dict, void (ZUMagicController::*apply)(int))
+void ApplyNamedMagic(ZULambdaAPI& api, bool charged, const engine::json::Json& dict,
+                     void (ZUMagicController::*apply)(int))
 {
     if (!charged)
         return;
     const std::optional<int32_t> index = ZUReplyFields::Int(dict, KEY_MAGIC_INDEX);
-    if (!index)
+    if (!index) {
+        api.ChargedReplyWithoutKey(js::get_text(dict, "method"), KEY_MAGIC_INDEX);
         return;
+    }
     if (ZUMagicController* magic = ZUMagicController::Find())
         (magic->*apply)(*index);
 }
@@ -53,18 +56,22 @@ bool ZULambdaAPI::CallReleaseMagicSlot(int diaCost, int magicIndex)
 // key: the server did not charge for it.
 void ZULambdaAPI::ResponseOpenMagic(const Json& dict)
 {
-    ApplyNamedMagic(SynchDia(dict), dict, &ZUMagicController::ResponseOpenMagic);
+    ApplyNamedMagic(*this, SynchDia(dict), dict, &ZUMagicController::ResponseOpenMagic);
 }
 
 void ZULambdaAPI::ResponseUnlockMagicSlot(const Json& dict)
 {
-    if (!SynchDia(dict) || !js::has(dict, KEY_UNLOCK))
+    if (!SynchDia(dict))
         return;
+    if (!js::has(dict, KEY_UNLOCK)) {
+        ChargedReplyWithoutKey(KEY_UNLOCK, KEY_UNLOCK);
+        return;
+    }
     if (ZUMagicController* magic = ZUMagicController::Find())
         magic->ResponseUnlockMagicSlot();
 }
 
 void ZULambdaAPI::ResponseReleaseMagicSlot(const Json& dict)
 {
-    ApplyNamedMagic(SynchDia(dict), dict, &ZUMagicController::ResponseReleaseMagicSlot);
+    ApplyNamedMagic(*this, SynchDia(dict), dict, &ZUMagicController::ResponseReleaseMagicSlot);
 }

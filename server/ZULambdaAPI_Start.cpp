@@ -112,6 +112,9 @@ std::optional<StartFields> ReadStartFields(const engine::json::Json& dict)
         const std::optional<std::string> nickname = ZUReplyFields::Text(dict, "nickname");
         if (!nickname)
             return fail("nickname");
+        // A registration sets the dia: the count must be there.
+        if (!f.serverDia)
+            return fail("server_dia");
         f.uid = *uid;
         f.nickname = *nickname;
     }
@@ -124,22 +127,38 @@ std::string ZULambdaAPI::GetDeviceId() const { return engine::app().application(
 
 void ZULambdaAPI::CallStartFirst()
 {
-    ZULocalUser& user = ZULocalUser::Instance();
-    Json req = Json::object();
-    req["method"] = "start_first";
-    req["utc"] = UtcSeconds();
-    req["uid"] = user.GetUserId();
-    req["platform"] = "android";
-    req["did"] = GetDeviceId();
-    if (user.GetPlaformId().empty())
-        req["platform_id"] = nullptr;
-    else
-        req["platform_id"] = user.GetPlaformId();
-    req["major_ver"] = VersionPart(1);
-    req["minor_ver"] = VersionPart(2);
-    const SystemLanguage language = SystemLanguageFromName(engine::app().application().system_language());
-    req["nation"] = std::string(ZUDataManager::Instance().GetNationCode(language));
-    RequestLambaStart(AWS_FUNC_START, req.dump());
+    // A save whose texts cannot be sent is set aside like a damaged one (the
+    // player is told in the main scene) and the start goes on with what took
+    // its place: the previous save or a new player, whose texts can be sent.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ZULocalUser& user = ZULocalUser::Instance();
+        Json req = Json::object();
+        req["method"] = "start_first";
+        req["utc"] = UtcSeconds();
+        req["uid"] = user.GetUserId();
+        req["platform"] = "android";
+        req["did"] = GetDeviceId();
+        if (user.GetPlaformId().empty())
+            req["platform_id"] = nullptr;
+        else
+            req["platform_id"] = user.GetPlaformId();
+        req["major_ver"] = VersionPart(1);
+        req["minor_ver"] = VersionPart(2);
+        const SystemLanguage language = SystemLanguageFromName(engine::app().application().system_language());
+        req["nation"] = std::string(ZUDataManager::Instance().GetNationCode(language));
+        std::string text;
+        try {
+            text = req.dump();
+        } catch (const nlohmann::json::exception& e) {
+            spdlog::error("ZULambdaAPI: the start request cannot be made from the save: {}", e.what());
+            user.SetAsideStoredSave("the start request cannot be made from it");
+            continue;
+        }
+        RequestLambaStart(AWS_FUNC_START, text);
+        return;
+    }
+    // Not reached with a sound new player; the loader's time-out tells the player.
+    spdlog::error("ZULambdaAPI: no start request could be made");
 }
 
 void ZULambdaAPI::OnStartFirstComplete(const platform::InvokeResult& result)
@@ -172,7 +191,7 @@ void ZULambdaAPI::OnStartFirstComplete(const platform::InvokeResult& result)
             user.SetName(fields->nickname);
             user.SetIsSynchServer();
             user.SetDumDia(0);
-            user.AssignToken(TOKEN::DIAMOND, ZUDouble(fields->serverDia.value_or(0)), false);
+            user.AssignToken(TOKEN::DIAMOND, ZUDouble(*fields->serverDia), false);
             user.SaveMB();
         }
         if (fields->diffUtc)

@@ -38,7 +38,10 @@ bool TransferSucceeded(const engine::json::Json& dict) { return js::get_int(dict
 
 engine::ValueMap SaveFields(const engine::json::Json& dict)
 {
-    return {{"data", js::get_text(dict, "data")}, {"ver", js::get_text(dict, "ver")}, {"code", js::get_text(dict, "code")}};
+    // The save and the code are texts; anything else reads as none.
+    return {{"data", ZUReplyFields::Text(dict, "data").value_or("")},
+            {"ver", js::get_text(dict, "ver")},
+            {"code", ZUReplyFields::Text(dict, "code").value_or("")}};
 }
 
 } // namespace

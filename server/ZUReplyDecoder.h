@@ -16,7 +16,7 @@
 
 class ZUReplyDecoder {
 public:
-    static constexpr int MAX_DEPTH = 64;
+    static constexpr int MAX_DEPTH = engine::json::MAX_DEPTH;
 
     struct Result {
         // The reply object, when one could be read.

@@ -19,12 +19,12 @@ std::optional<int32_t> ZUReplyFields::Int(const Json& dict, std::string_view key
 
 std::optional<std::string> ZUReplyFields::Text(const Json& dict, std::string_view key)
 {
-    if (!js::has(dict, key))
+    if (!dict.is_object())
         return std::nullopt;
-    std::string text = js::get_text(dict, key);
-    if (text.empty())
+    const auto it = dict.find(std::string(key));
+    if (it == dict.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
         return std::nullopt;
-    return text;
+    return it->get<std::string>();
 }
 
 int32_t ZUReplyFields::SaturatedSum(int32_t a, int32_t b)

@@ -14,6 +14,7 @@
 #include "data/ZUDataManager.h"
 #include "shell/screens/PopupCommon.h"
 #include "shell/screens/PopupCommonWithString.h"
+#include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
 
 namespace {
@@ -82,12 +83,28 @@ void LocalUserLifeCycle::TellAboutStoredData()
     const char* key = nullptr;
     if (user->GetLoadResult() == ZULocalUser::LOAD_RESULT::RESTORED)
         key = "uiSaveRestored";
+    else if (user->GetLoadResult() == ZULocalUser::LOAD_RESULT::RECOVERED)
+        key = "uiPrefsRecovered";
     else if (!engine::app().prefs().set_aside_file().empty())
         key = "uiPrefsSetAside";
     if (!key)
         return;
     pm->Show(POPUP::COMMON_WITH_STRING, static_cast<uint32_t>(PopupCommonWithString::TYPE::ONLY_CONFIRM),
              ZUDataManager::Instance().GetLocalizedString(key));
+}
+
+void LocalUserLifeCycle::SaveUnsavedChange()
+{
+    m_sinceAutoSave += engine::unscaled_delta_time();
+    ZULocalUser* user = game_object().get<ZULocalUser>();
+    if (!user || !user->HasUnsavedChange() || m_sinceAutoSave < m_autoSaveWait)
+        return;
+    // Before the battle controller is ready (or while saving is held or
+    // disabled) there is nothing to write yet: no failure.
+    if (SAVELOAD_100::CheckNullError() || user->IsDisableSaveData() || user->IsSaveHeldAfterFailedLoad())
+        return;
+    m_sinceAutoSave = 0.0f;
+    m_autoSaveWait = user->SaveMB() ? AUTO_SAVE_SECONDS : AUTO_SAVE_RETRY_SECONDS;
 }
 
 void LocalUserLifeCycle::update()
@@ -97,6 +114,7 @@ void LocalUserLifeCycle::update()
             TellAboutStoredData();
         if (!m_askedAboutUnreadableSave)
             AskAboutUnreadableSave();
+        SaveUnsavedChange();
     }
     elapsedTimeKey += engine::delta_time();
     if (!engine::app().input().back_held() || elapsedTimeKey < DELAY_KEY_PRESS)

@@ -230,6 +230,7 @@ std::string SAVELOAD_100::SaveUserData(bool& isSuccess, bool isReturnString)
     engine::Preferences& prefs = engine::app().prefs();
     KeepPrevious(prefs, text);
     prefs.set_string(FILENAME_FORMAT_SAVE, text);
+    MarkSealed(prefs);
     // The store writes a temporary file and renames it: the save on disk is
     // always a whole one, the old until the rename, the new after it.
     if (!prefs.flush()) {
@@ -252,7 +253,11 @@ void SAVELOAD_100::KeepPrevious(engine::Preferences& prefs, const std::string& r
     // may start over, and the unreadable text must not push out the last
     // good one (it is kept under its own key already).
     const std::string current = prefs.get_string(FILENAME_FORMAT_SAVE);
-    if (current.empty() || current == replacement || !Verify(current).ok)
+    if (current.empty() || current == replacement)
         return;
-    prefs.set_string(PREVIOUS_KEY, current);
+    const Checked checked = Verify(current, StoredPolicy());
+    if (!checked.ok)
+        return;
+    // Sealed on the way, so that it is trusted when it is needed.
+    prefs.set_string(PREVIOUS_KEY, checked.sealed ? current : SealedText(checked));
 }

@@ -9,6 +9,7 @@
 #include "engine/Base64.h"
 #include "engine/Checksum.h"
 #include "engine/Preferences.h"
+#include "engine/Text.h"
 #include "state/SAVELOAD_100.h"
 
 using namespace FB_ZU_SAVE;
@@ -38,6 +39,52 @@ ZUDouble Number(const flatbuffers::String* s)
 }
 
 std::string Text(const flatbuffers::String* s) { return s ? s->str() : std::string(); }
+
+// Every text of the save is UTF-8: the game sends them on (the user id in
+// every request), and JSON cannot carry anything else.
+std::string TextFault(const Save& s)
+{
+    const FBTokens* t = s.token();
+    const FBUser* u = s.user();
+    const std::pair<const char*, const flatbuffers::String*> texts[] = {
+        {"token.gold", t->gold()},           {"token.medal", t->medal()},         {"token.dia", t->dia()},
+        {"token.highMedal", t->highMedal()}, {"token.trophy", t->trophy()},       {"token.material0", t->material0()},
+        {"token.material1", t->material1()}, {"token.material2", t->material2()}, {"token.material3", t->material3()},
+        {"token.material4", t->material4()}, {"user.id", u->id()},                {"user.name", u->name()},
+        {"user.lastCoupon", u->lastCoupon()}};
+    for (const auto& [field, text] : texts)
+        if (text && !engine::text::is_valid_utf8(text->string_view()))
+            return std::string("a text is not UTF-8 (") + field + ")";
+    return {};
+}
+
+// The verifier checks each vector's length field at 4 bytes; the elements of
+// a vector of 8-byte-aligned structs must start on 8 bytes as well, or every
+// read of them is misaligned (an empty one is never read).
+template <class T>
+bool Aligned(const flatbuffers::Vector<const T*>* v)
+{
+    return !v || v->size() == 0 || reinterpret_cast<uintptr_t>(v->Data()) % alignof(T) == 0;
+}
+
+std::string AlignmentFault(const Save& s)
+{
+    const std::pair<const char*, bool> lists[] = {
+        {"quest.questList", Aligned(s.quest() ? s.quest()->questList() : nullptr)},
+        {"minion.minionList", Aligned(s.minion() ? s.minion()->minionList() : nullptr)},
+        {"minion.shopList", Aligned(s.minion() ? s.minion()->shopList() : nullptr)},
+        {"relic.relicList", Aligned(s.relic() ? s.relic()->relicList() : nullptr)},
+        {"relic.shopList", Aligned(s.relic() ? s.relic()->shopList() : nullptr)},
+        {"relic.equipGear", Aligned(s.relic() ? s.relic()->equipGear() : nullptr)},
+        {"magic.magicList", Aligned(s.magic() ? s.magic()->magicList() : nullptr)},
+        {"dungeon.dungeonList", Aligned(s.dungeon() ? s.dungeon()->dungeonList() : nullptr)},
+        {"dailyQuest.dailyQuestList", Aligned(s.dailyQuest() ? s.dailyQuest()->dailyQuestList() : nullptr)},
+        {"kakaos.kakaoFriendsList", Aligned(s.kakaos() ? s.kakaos()->kakaoFriendsList() : nullptr)}};
+    for (const auto& [name, aligned] : lists)
+        if (!aligned)
+            return std::string("a list is misaligned (") + name + ")";
+    return {};
+}
 
 // What the structure check leaves to us: the records the writer always
 // writes, and values it can never produce.
@@ -86,8 +133,14 @@ std::string ContentFault(const Save& s)
 
 } // namespace
 
-SAVELOAD_100::Checked SAVELOAD_100::Verify(std::string_view base64Dat)
+SAVELOAD_100::UNSEALED SAVELOAD_100::StoredPolicy()
 {
+    return engine::app().prefs().get_int(SEALED_KEY, 0) != 0 ? UNSEALED::REFUSE : UNSEALED::ACCEPT;
+}
+
+SAVELOAD_100::Checked SAVELOAD_100::Verify(std::string_view base64Dat, UNSEALED unsealed)
+{
+    static_assert(alignof(std::max_align_t) >= SAVE_ALIGN, "decoded saves must be aligned for their doubles");
     Checked c;
     if (base64Dat.empty()) {
         c.reason = "empty";
@@ -98,27 +151,45 @@ SAVELOAD_100::Checked SAVELOAD_100::Verify(std::string_view base64Dat)
         c.reason = "not Base64";
         return c;
     }
-    // Saves written before the checksum carry no trailer and are read as they are.
     const engine::checksum::Unsealed sealed = engine::checksum::unseal(*bytes);
     if (sealed.seal == engine::checksum::Seal::DAMAGED) {
-        c.reason = "checksum mismatch";
+        c.reason = sealed.size < bytes->size() ? "checksum mismatch" : "the checksum trailer is damaged";
         return c;
     }
+    if (sealed.seal == engine::checksum::Seal::NONE) {
+        // Every save the game ever wrote is padded to whole 8-byte units.
+        if (bytes->size() % SAVE_ALIGN != 0) {
+            c.reason = "no checksum trailer and a length that was cut or lengthened";
+            return c;
+        }
+        if (unsealed == UNSEALED::REFUSE) {
+            c.reason = "no checksum trailer, but this data folder has held saves with one";
+            return c;
+        }
+    }
+    c.sealed = sealed.seal == engine::checksum::Seal::SOUND;
     bytes->resize(sealed.size);
     if (bytes->size() < 8 || !SaveBufferHasIdentifier(bytes->data())) {
         c.reason = IDENTIFIER_FAILED;
         return c;
     }
+    // The verifier checks the alignment of each field relative to the
+    // buffer's start; the buffer itself comes from operator new (aligned).
     flatbuffers::Verifier verifier(bytes->data(), bytes->size());
-    if (!VerifySaveBuffer(verifier)) {
+    if (reinterpret_cast<uintptr_t>(bytes->data()) % SAVE_ALIGN != 0 || !VerifySaveBuffer(verifier)) {
         c.reason = "damaged (FlatBuffers verifier)";
         return c;
     }
-    c.reason = ContentFault(*GetSave(bytes->data()));
-    if (!c.reason.empty())
-        return c;
-    c.ok = true;
     c.bytes = std::move(*bytes);
+    const Save& save = *GetSave(c.bytes.data());
+    c.reason = AlignmentFault(save);
+    c.readable = c.reason.empty();
+    if (c.reason.empty())
+        c.reason = ContentFault(save);
+    if (c.reason.empty())
+        c.reason = TextFault(save); // the tables are there
+
+    c.ok = c.reason.empty();
     return c;
 }
 
@@ -265,20 +336,50 @@ void SAVELOAD_100::Apply(const Save& save, ZULocalUser& user, bool isNewLogin)
                 user.AddLoadedKakaoFriend(*k);
 }
 
+std::string SAVELOAD_100::SealedText(const Checked& checked)
+{
+    return engine::base64::encode(engine::checksum::seal(checked.bytes));
+}
+
+void SAVELOAD_100::MarkSealed(engine::Preferences& prefs)
+{
+    if (prefs.get_int(SEALED_KEY, 0) != 0)
+        return;
+    prefs.set_int(SEALED_KEY, 1);
+    // From now on unsealed saves are refused here: a backup from before the
+    // checksum is sealed now, while it is known good.
+    const std::string previous = prefs.get_string(PREVIOUS_KEY);
+    if (previous.empty())
+        return;
+    const Checked checked = Verify(previous);
+    if (checked.ok && !checked.sealed)
+        prefs.set_string(PREVIOUS_KEY, SealedText(checked));
+}
+
 ZULocalUser::LOAD_RESULT SAVELOAD_100::LoadUserData(ZULocalUser& user, bool isNewLogin)
 {
     engine::Preferences& prefs = engine::app().prefs();
     std::string text = prefs.get_string(FILENAME_FORMAT_SAVE);
     std::string reason;
+    if (text.empty() && !prefs.is_unreadable(FILENAME_FORMAT_SAVE)) {
+        if (!prefs.set_aside_file().empty())
+            return RecoverFromSetAsideFile(user, isNewLogin);
+        if (prefs.get_string(PREVIOUS_KEY).empty())
+            return ZULocalUser::LOAD_RESULT::NO_SAVE;
+        spdlog::error("The current save is missing or empty; the previous one is tried");
+        return RestorePrevious(user, isNewLogin);
+    }
     if (text.empty()) {
         // An entry the store could not read is a damaged save, not no save.
-        if (!prefs.is_unreadable(FILENAME_FORMAT_SAVE))
-            return ZULocalUser::LOAD_RESULT::NO_SAVE;
         text = prefs.unreadable_entry(FILENAME_FORMAT_SAVE);
         reason = "the preference entry is unreadable";
     } else {
-        Checked checked = Verify(text);
+        Checked checked = Verify(text, StoredPolicy());
         if (checked.ok) {
+            if (checked.sealed)
+                MarkSealed(prefs);
+            else
+                spdlog::warn("A save without a checksum (written before it existed) was accepted");
             Apply(*checked.save(), user, isNewLogin);
             return ZULocalUser::LOAD_RESULT::LOADED;
         }
@@ -286,20 +387,87 @@ ZULocalUser::LOAD_RESULT SAVELOAD_100::LoadUserData(ZULocalUser& user, bool isNe
     }
     const std::string key = KeepBadSave(text);
     spdlog::error("The stored save cannot be read ({}); its text is kept under \"{}\"", reason, key);
+    return RestorePrevious(user, isNewLogin);
+}
 
+ZULocalUser::LOAD_RESULT SAVELOAD_100::RestorePrevious(ZULocalUser& user, bool isNewLogin)
+{
+    engine::Preferences& prefs = engine::app().prefs();
     const std::string previous = prefs.get_string(PREVIOUS_KEY);
-    Checked backup = Verify(previous);
+    Checked backup = Verify(previous, StoredPolicy());
     if (!backup.ok) {
         if (!previous.empty())
-            spdlog::error("The previous save cannot be read either ({})", backup.reason);
+            spdlog::error("The previous save cannot be read either ({}); its text is kept under \"{}\"",
+                          backup.reason, KeepBadSave(previous));
         return ZULocalUser::LOAD_RESULT::FAILED;
     }
-    prefs.set_string(FILENAME_FORMAT_SAVE, previous);
+    if (!backup.sealed)
+        spdlog::warn("A previous save without a checksum (written before it existed) was accepted");
+    prefs.set_string(FILENAME_FORMAT_SAVE, backup.sealed ? previous : SealedText(backup));
+    MarkSealed(prefs);
     if (!prefs.flush())
         spdlog::error("The previous save was loaded but could not be stored as the current one");
-    spdlog::warn("The previous save was loaded in place of the unreadable one");
+    spdlog::warn("The previous save was loaded in place of the current one");
     Apply(*backup.save(), user, isNewLogin);
     return ZULocalUser::LOAD_RESULT::RESTORED;
+}
+
+ZULocalUser::LOAD_RESULT SAVELOAD_100::RecoverFromSetAsideFile(ZULocalUser& user, bool isNewLogin)
+{
+    engine::Preferences& prefs = engine::app().prefs();
+    // The damaged file's own mark decides about unsealed saves in it.
+    const UNSEALED policy = prefs.salvage_has(SEALED_KEY) ? UNSEALED::REFUSE : UNSEALED::ACCEPT;
+    auto firstSound = [&](const char* key) -> std::optional<Checked> {
+        for (const std::string& text : prefs.salvage_strings(key)) {
+            Checked checked = Verify(text, policy);
+            if (checked.ok) {
+                if (!checked.sealed)
+                    spdlog::warn("A \"{}\" save without a checksum (written before it existed) was accepted", key);
+                return checked;
+            }
+            spdlog::error("A \"{}\" entry of the preference file set aside cannot be read ({})", key, checked.reason);
+        }
+        return std::nullopt;
+    };
+    const std::optional<Checked> current = firstSound(FILENAME_FORMAT_SAVE);
+    const std::optional<Checked> previous = firstSound(PREVIOUS_KEY);
+    if (!current && !previous) {
+        spdlog::error("The preference file set aside holds no save that can be read");
+        return ZULocalUser::LOAD_RESULT::NO_SAVE;
+    }
+    const Checked& use = current ? *current : *previous;
+    prefs.set_string(FILENAME_FORMAT_SAVE, SealedText(use));
+    if (current && previous)
+        prefs.set_string(PREVIOUS_KEY, SealedText(*previous));
+    MarkSealed(prefs);
+    if (!prefs.flush())
+        spdlog::error("The recovered save could not be stored");
+    spdlog::warn("The {} save was recovered from the preference file set aside", current ? "current" : "previous");
+    Apply(*use.save(), user, isNewLogin);
+    return ZULocalUser::LOAD_RESULT::RECOVERED;
+}
+
+bool SAVELOAD_100::SetAsideCurrent(const std::string& reason)
+{
+    engine::Preferences& prefs = engine::app().prefs();
+    const std::string text = prefs.get_string(FILENAME_FORMAT_SAVE);
+    if (!text.empty())
+        spdlog::error("The game cannot start with the stored save ({}); its text is kept under \"{}\"", reason,
+                      KeepBadSave(text));
+    const std::string previous = prefs.get_string(PREVIOUS_KEY);
+    const Checked backup = Verify(previous, StoredPolicy());
+    const bool restored = backup.ok && previous != text;
+    if (restored) {
+        prefs.set_string(FILENAME_FORMAT_SAVE, backup.sealed ? previous : SealedText(backup));
+    } else {
+        prefs.delete_key(FILENAME_FORMAT_SAVE);
+        // The same save as backup would only be loaded again.
+        if (!previous.empty() && previous == text)
+            prefs.delete_key(PREVIOUS_KEY);
+    }
+    if (!prefs.flush())
+        spdlog::error("The preference store could not be written after setting the save aside");
+    return restored;
 }
 
 bool SAVELOAD_100::OverWriteUserData(std::string_view base64Dat)
@@ -309,12 +477,16 @@ bool SAVELOAD_100::OverWriteUserData(std::string_view base64Dat)
         spdlog::error("The downloaded save was refused ({}); the local save is unchanged", checked.reason);
         return false;
     }
+    if (!checked.sealed)
+        spdlog::warn("A downloaded save without a checksum (uploaded before it existed) was accepted");
+    const std::string stored = checked.sealed ? std::string(base64Dat) : SealedText(checked);
     engine::Preferences& prefs = engine::app().prefs();
     const std::string previous = prefs.get_string(FILENAME_FORMAT_SAVE);
     const std::string previousBackup = prefs.get_string(PREVIOUS_KEY);
     const bool hadBackup = prefs.has(PREVIOUS_KEY);
-    KeepPrevious(prefs, std::string(base64Dat));
-    prefs.set_string(FILENAME_FORMAT_SAVE, std::string(base64Dat));
+    KeepPrevious(prefs, stored);
+    prefs.set_string(FILENAME_FORMAT_SAVE, stored);
+    MarkSealed(prefs);
     if (prefs.flush())
         return true;
     // Not on disk: keep memory as the disk is, with the local save.

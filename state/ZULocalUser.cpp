@@ -117,18 +117,30 @@ void ZULocalUser::InitAll()
     _disableSaveData = false;
     _stackDum = "d" + std::to_string(_dumDia);
     _isSynchServer = false;
+    _unsavedChange = false;
 }
 
 bool ZULocalUser::LoadMB()
 {
-    engine::Preferences& prefs = engine::app().prefs();
-    if (prefs.get_int(KEY_IMTMP, 0) != 100 && !IsExistFile()) {
-        _loadResult = LOAD_RESULT::NO_SAVE;
-        return false;
-    }
+    // Also without a current save: the reader then tries the backup and a
+    // preference file that was set aside.
     _loadResult = SAVELOAD_100::LoadUserData(*this);
     _saveHeldAfterFailedLoad = _loadResult == LOAD_RESULT::FAILED;
-    return _loadResult == LOAD_RESULT::LOADED || _loadResult == LOAD_RESULT::RESTORED;
+    return _loadResult == LOAD_RESULT::LOADED || _loadResult == LOAD_RESULT::RESTORED
+           || _loadResult == LOAD_RESULT::RECOVERED;
+}
+
+void ZULocalUser::SetAsideStoredSave(const std::string& reason)
+{
+    const bool restored = SAVELOAD_100::SetAsideCurrent(reason);
+    InitAll();
+    // Told like any save that could not be read.
+    if (restored && _loadResult == LOAD_RESULT::LOADED) {
+        _loadResult = LOAD_RESULT::RESTORED;
+    } else {
+        _loadResult = LOAD_RESULT::FAILED;
+        _saveHeldAfterFailedLoad = true;
+    }
 }
 
 bool ZULocalUser::IsExistFile() { return SAVELOAD_100::IsExistFile(); }
@@ -205,6 +217,7 @@ bool ZULocalUser::SaveMB()
     bool isSuccess = false;
     SAVELOAD_100::SaveUserData(isSuccess, false);
     if (isSuccess) {
+        _unsavedChange = false;
         engine::app().prefs().set_int(KEY_IMTMP, 0);
     } else {
         spdlog::warn("SaveMB: the save was not written");
@@ -348,6 +361,7 @@ void ZULocalUser::RequestResetToken(TOKEN token, engine::GameObject* obj) const
 
 void ZULocalUser::NotifyTokenChanged(TOKEN token)
 {
+    _unsavedChange = true;
     if (ValidToken(token))
         NotifyList(_displayTokenGO[At(token)], "ChangedTokenNum", engine::Value::opaque(_tokens[At(token)]));
 }
@@ -390,6 +404,7 @@ void ZULocalUser::AddSubToken(SUB_TOKEN subToken)
     if (!ValidSubToken(subToken))
         return;
     _subTokens[At(subToken)] += 1;
+    _unsavedChange = true;
     NotifySubTokenChanged(subToken);
 }
 
@@ -454,6 +469,7 @@ void ZULocalUser::SetNumBuyShopItem(int index, int v)
         return;
     }
     _numBuyShopItem[static_cast<size_t>(index)] = v;
+    _unsavedChange = true;
 }
 
 bool ZULocalUser::GetTutorialDone(TUTORIAL_INDEX tutoralIndex) const

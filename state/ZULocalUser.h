@@ -59,9 +59,10 @@ public:
     static constexpr int MAIN_SCENE_INDEX = 1;
 
     // How the stored save fared at creation.
-    // RESTORED: the stored save failed its checks and the previous save was
-    // loaded in its place.
-    enum class LOAD_RESULT : int32_t { NO_SAVE = 0, LOADED = 1, FAILED = 2, RESTORED = 3 };
+    // RESTORED: the stored save could not be used and the previous save was
+    // loaded in its place. RECOVERED: the preference file did not parse and
+    // a save it still held was loaded.
+    enum class LOAD_RESULT : int32_t { NO_SAVE = 0, LOADED = 1, FAILED = 2, RESTORED = 3, RECOVERED = 4 };
 
     // ---- Life cycle ---------------------------------------------------------
     // The local user, created (and loaded or reset) on first access.
@@ -73,6 +74,11 @@ public:
     bool LoadMB();
     // "dat100" is not empty.
     static bool IsExistFile();
+    // The loaded save is one the game cannot start with (the start request
+    // cannot be made from it): it is kept aside as a damaged save would be,
+    // the previous save is loaded when it is a different, sound one
+    // (RESTORED), else a new player starts with saving held (FAILED).
+    void SetAsideStoredSave(const std::string& reason);
     // The state of a new player.
     void ResetUser();
     LOAD_RESULT GetLoadResult() const { return _loadResult; }
@@ -85,6 +91,9 @@ public:
     bool SaveMB();
     // What a failed SaveMB does besides logging; the shell shows its notice.
     void SetSaveFailedHandler(std::function<void()> handler) { _onSaveFailed = std::move(handler); }
+    // Balances, capacities or purchase counters changed since the last save
+    // written (the shell saves such changes within a few seconds).
+    bool HasUnsavedChange() const { return _unsavedChange; }
     void DisableSaveData() { _disableSaveData = true; }
     void AbleSaveData() { _disableSaveData = false; }
     bool IsDisableSaveData() const { return _disableSaveData; }
@@ -301,6 +310,7 @@ private:
     LOAD_RESULT _loadResult = LOAD_RESULT::NO_SAVE;
     bool _disableSaveData = false;
     bool _saveHeldAfterFailedLoad = false;
+    bool _unsavedChange = false;
     std::function<void()> _onSaveFailed;
 
     std::array<ZUDouble, NUM_TOKENS> _tokens{};

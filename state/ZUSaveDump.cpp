@@ -139,5 +139,6 @@ std::string ZUSaveDump::ToText(const Save& s)
         out["kakaos"] = List(k->kakaoFriendsList(), [](const FBKakao& e) {
             return json{{"KakaoId", e.KakaoId()}, {"IsSent", e.IsSent()}, {"SentTime", e.SentTime()}};
         });
-    return out.dump(2);
+    // Texts that are not UTF-8 show U+FFFD where their bytes do not read.
+    return out.dump(2, ' ', false, json::error_handler_t::replace);
 }

@@ -10,51 +10,6 @@
 #include "shell/PopupManager.h"
 #include "shell/screens/ScreenParts.h"
 
-namespace {
-
-// Well-formed UTF-8: no stray or missing continuation bytes, no overlong
-// forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view s)
-{
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<uint8_t>(s[i]);
-        size_t len = 0;
-        uint32_t cp = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((b >> 5) == 0x6) {
-            len = 2;
-            cp = b & 0x1f;
-        } else if ((b >> 4) == 0xe) {
-            len = 3;
-            cp = b & 0x0f;
-        } else if ((b >> 3) == 0x1e) {
-            len = 4;
-            cp = b & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > s.size())
-            return false;
-        for (size_t k = 1; k < len; ++k) {
-            const auto c = static_cast<uint8_t>(s[i + k]);
-            if ((c >> 6) != 0x2)
-                return false;
-            cp = (cp << 6) | (c & 0x3f);
-        }
-        const uint32_t minimum = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
-        if (cp < minimum || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
-            return false;
-        i += len;
-    }
-    return true;
-}
-
-} // namespace
-
 void ChangeName::GoActive()
 {
     if (_tWarnning)
@@ -69,7 +24,7 @@ void ChangeName::GoActive()
 
 const char* ChangeName::CheckName(std::string_view name)
 {
-    if (!IsValidUtf8(name))
+    if (!engine::text::is_valid_utf8(name))
         return "uiInpuNameError";
     const size_t units = engine::text::utf16_length(name);
     if (units < MIN_NAME_UNITS || units > MAX_NAME_UNITS)

@@ -26,8 +26,12 @@ void PopupSelectLanguage::Confirm(int lang)
 {
     engine::Preferences& prefs = engine::app().prefs();
     prefs.set_int(CellLanguage::KEY_LANG, lang);
-    prefs.flush();
-    ZULocalUser::Instance().DisableSaveData();
+    // The app quits for the new language: the play so far is saved first
+    // (a failed save shows its notice under the restart popup).
+    ZULocalUser& user = ZULocalUser::Instance();
+    if (!user.SaveMB())
+        prefs.flush();
+    user.DisableSaveData();
     if (PopupManager* pm = PopupManager::Instance())
         pm->Show(POPUP::LOAD_COMPLETE, 0, engine::Value(int32_t{0}));
 }

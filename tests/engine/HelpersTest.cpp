@@ -65,6 +65,21 @@ TEST(Json, ParseUnwrapsAStringHoldingAnObject)
     EXPECT_TRUE(json::parse("\"plain\"")->is_string());
 }
 
+TEST(Json, ParseRefusesNestingPastTheLimitBeforeParsing)
+{
+    const auto nested = [](int levels) { return std::string(levels, '[') + "1" + std::string(levels, ']'); };
+    EXPECT_TRUE(json::parse(nested(json::MAX_DEPTH)));
+    EXPECT_FALSE(json::parse(nested(json::MAX_DEPTH + 1)));
+    EXPECT_FALSE(json::parse(nested(10000)));
+    EXPECT_FALSE(json::parse(R"({"a":)" + nested(1000000) + "}"));
+    // Wrapped in a string: the inner text is not unwrapped.
+    const auto wrapped = json::parse(json::Json(nested(500)).dump());
+    ASSERT_TRUE(wrapped);
+    EXPECT_TRUE(wrapped->is_string());
+    EXPECT_TRUE(json::too_deep(nested(json::MAX_DEPTH + 1)));
+    EXPECT_FALSE(json::too_deep(R"({"t":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})"));
+}
+
 TEST(Json, ValueConversionKeepsOrder)
 {
     auto j = json::parse(R"({"z":1,"a":[true,2.5,"x"],"u":18446744073709551615})");
@@ -126,6 +141,11 @@ TEST(Text, CompositeFormat)
 
 TEST(Text, Utf16AndEscapes)
 {
+    for (const char* ok : {"", "abc", "가나다", "a\xF0\x9F\x98\x80", "\xEF\xBF\xBD"})
+        EXPECT_TRUE(text::is_valid_utf8(ok)) << ok;
+    for (const char* bad : {"\xFF", "a\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE0\xA4",
+                            "\xF0\x9F\x98"})
+        EXPECT_FALSE(text::is_valid_utf8(bad)) << "overlong, surrogate, past U+10FFFF, cut or stray";
     EXPECT_EQ(text::utf16_length("abc"), 3u);
     EXPECT_EQ(text::utf16_length("가나다"), 3u);
     EXPECT_EQ(text::utf16_length("a\xF0\x9F\x98\x80"), 3u); // emoji = surrogate pair

@@ -131,8 +131,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, CorruptPreferences,
                                            CorruptCase{"Empty", ""},
                                            CorruptCase{"NotAnObject", "[1,2,3]"},
                                            CorruptCase{"WrongVersion", R"({"version":9,"values":{}})"},
-                                           CorruptCase{"Binary", std::string("\x00\xff\x13garbage", 10)}),
+                                           CorruptCase{"Binary", std::string("\x00\xff\x13garbage", 10)},
+                                           // Written back by every flush, it would be walked level by level.
+                                           CorruptCase{"DeepEntry", R"({"version":1,"values":{"dat100":)"
+                                                                        + std::string(100000, '[') + "1"
+                                                                        + std::string(100000, ']') + "}}"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesFile, TextsAreSalvagedFromAFileThatDoesNotParse)
+{
+    engine::App app;
+    {
+        engine::Preferences p(file);
+        p.set_string("dat100", "Q1VS\"UkVOVA==");
+        p.set_string("dat100_prev", "UFJFVg==");
+        p.set_int("dat100_x", 4);
+        ASSERT_TRUE(p.flush());
+    }
+    const std::string good = read();
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> current, previous;
+    };
+    const Case cases[] = {
+        {"cut short", good.substr(0, good.size() - 2), {"Q1VS\"UkVOVA=="}, {"UFJFVg=="}},
+        {"members reordered and spaced", R"({"values": {"dat100" : { "value" : "QQ==", "type":"string"}, !!)", {"QQ=="}, {}},
+        {"a value that is no text", R"({"values":{"dat100":{"type":"string","value":[1]},"dat100_prev":{"value":"UA==")",
+         {}, {"UA=="}},
+        {"a value cut inside its text", R"({"values":{"dat100":{"type":"string","value":"QUJD)", {}, {}},
+        {"the key only as a value", R"({"values":{"k":"dat100","x":{"value":"Tk8="}})", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        { std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text; }
+        engine::Preferences p(file);
+        ASSERT_FALSE(p.set_aside_file().empty());
+        EXPECT_EQ(p.salvage_strings("dat100"), c.current);
+        EXPECT_EQ(p.salvage_strings("dat100_prev"), c.previous);
+        EXPECT_EQ(p.has("dat100"), false) << "nothing is read as a value";
+    }
+    // A file that reads has nothing to salvage.
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << good; }
+    engine::Preferences p(file);
+    EXPECT_TRUE(p.salvage_strings("dat100").empty());
+    EXPECT_FALSE(p.salvage_has("dat100"));
+}
 
 TEST_F(PreferencesFile, UnreadableEntriesReadAsAbsentButAreNeverDropped)
 {

@@ -28,6 +28,11 @@ TEST_F(KakaoClientTest, WithoutItsFileNobodyIsLoggedIn)
 
     ASSERT_TRUE(engine::write_file_atomic(dir.path() / KakaoClient::FILE_NAME, "{not json"));
     EXPECT_FALSE(KakaoClient::FromFile(dir.path() / KakaoClient::FILE_NAME).IsLoggedIn());
+    // Nested too deep: refused before it is parsed, like every JSON from outside.
+    const std::string deep = R"({"user":{"id":"1001","name":"Me"},"friends":)" + std::string(100000, '[')
+                             + std::string(100000, ']') + "}";
+    ASSERT_TRUE(engine::write_file_atomic(dir.path() / KakaoClient::FILE_NAME, deep));
+    EXPECT_FALSE(KakaoClient::FromFile(dir.path() / KakaoClient::FILE_NAME).IsLoggedIn());
 }
 
 TEST_F(KakaoClientTest, TheFileGivesTheLoginAndTheFriendsWithAUuid)

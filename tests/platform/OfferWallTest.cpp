@@ -90,5 +90,25 @@ TEST_F(OfferWallTest, ALostConnectionIsAFailureNotABalance)
     EXPECT_FALSE(failure.empty());
 }
 
+TEST_F(OfferWallTest, AReplyNestedTooDeepIsRefusedWithoutACrash)
+{
+    std::string deepReply = R"({"result":1,"balance":7,"x":)" + std::string(100000, '[') + "1" + std::string(100000, ']') + "}";
+    auto deep = std::make_shared<InProcessTransport>([&](const std::string&, const std::string&) { return deepReply; });
+    OfferWall deepWall{deep, [] { return std::string("uid-1"); }};
+    int balances = 0;
+    std::vector<std::string> failures;
+    OfferWallEvents events;
+    events.balance = [&](const std::string&, int64_t) { ++balances; };
+    events.balanceFailed = [&](const std::string& e) { failures.push_back(e); };
+    events.spent = [&](const std::string&, int64_t, int64_t) { ++balances; };
+    events.spendFailed = [&](const std::string& e) { failures.push_back(e); };
+    deepWall.SetEvents(events);
+    deepWall.GetBalance();
+    deepWall.Spend(5);
+    Frames(3);
+    EXPECT_EQ(balances, 0);
+    EXPECT_EQ(failures, (std::vector<std::string>{"unreadable reply", "unreadable reply"}));
+}
+
 } // namespace
 } // namespace platform::testing

@@ -9,7 +9,10 @@
 #include <random>
 
 #include "LambdaFixture.h"
+#include "collection/ZUDeckReplies.h"
+#include "economy/ZUQuestReplies.h"
 #include "engine/FileUtil.h"
+#include "server/ZUReplyRegistry.h"
 #include "shell/screens/PopupCommon.h"
 #include "state/SAVELOAD_100.h"
 #include "state/testing/ZUFixedSaveProvider.h"
@@ -191,6 +194,17 @@ std::vector<BrokenReply> BrokenReplies()
          ErrorPath::STRICT_SERVER_ERROR},
         {"download without a code", std::string(R"({"result":1,"method":"load","ver":"100","data":")") + kSoundSave + "\"}",
          ErrorPath::LOAD_FAILED},
+        // Texts are JSON strings only: a boolean is no name and no code.
+        {"accepted name that is a boolean", "change_name-nickname-false.json", ErrorPath::NAME_ERROR},
+        {"accepted name that is a number", R"({"result":1,"method":"change_name","nickname":7})", ErrorPath::NAME_ERROR},
+        {"upload whose code is a boolean", R"({"method":"save","result":1,"code":true})", ErrorPath::SAVE_FAILED},
+        {"download whose code is a boolean",
+         std::string(R"({"result":1,"method":"load","ver":"100","code":true,"data":")") + kSoundSave + "\"}",
+         ErrorPath::LOAD_FAILED},
+        {"registration without server_dia", "start_first-regist-no-server_dia.json", ErrorPath::START_FAILED},
+        {"registration whose uid is a boolean",
+         R"({"result":1,"method":"start_first","regist":true,"uid":true,"nickname":"N","server_dia":1})",
+         ErrorPath::START_FAILED},
     };
 }
 
@@ -231,6 +245,57 @@ TEST_F(DamagedReplies, BrokenRepliesTakeTheErrorPathAndChangeNothing)
             break;
         }
     }
+}
+
+TEST_F(DamagedReplies, ACouponWithoutAUsableKindPaysNothing)
+{
+    NotifyRecorder& rec = Receiver(ZU_REQUEST::COUPON_USE, "Coupons");
+    const double gold = User().GetToken(TOKEN::GOLD).GetDouble();
+    for (const std::string& reply :
+         {Fixture("coupon_use-no-token.json"),
+          std::string(R"({"result":1,"method":"coupon_use","token":"gold","value":500,"coupon":"GOLD500"})"),
+          std::string(R"({"result":1,"method":"coupon_use","token":null,"value":500,"coupon":"GOLD500"})"),
+          std::string(R"({"result":1,"method":"coupon_use","token":false,"value":500,"coupon":"GOLD500"})"),
+          std::string(R"({"result":1,"method":"coupon_use","token":0,"value":"lots","coupon":"GOLD500"})")}) {
+        SCOPED_TRACE(reply);
+        rec.got.clear();
+        Exchange(reply);
+        EXPECT_EQ(User().GetToken(TOKEN::GOLD).GetDouble(), gold);
+        ASSERT_EQ(rec.got.size(), 1u);
+        EXPECT_EQ(rec.got[0]["errorCode"].as_int(-1), 5);
+        EXPECT_EQ(User().GetLastCoupon(), "0");
+    }
+    // A gold coupon that names its kind pays.
+    rec.got.clear();
+    Exchange(R"({"result":1,"method":"coupon_use","token":0,"value":500,"coupon":"GOLD500X"})");
+    EXPECT_EQ(User().GetToken(TOKEN::GOLD).GetDouble(), gold + 500);
+    ASSERT_EQ(rec.got.size(), 1u);
+    EXPECT_FALSE(rec.got[0].has("errorCode"));
+}
+
+TEST_F(DamagedReplies, AChargedPurchaseWithoutItsItemShowsTheServerError)
+{
+    // The quests and the collection own these two.
+    ZUQuestReplies::Register(ZUReplyRegistry::Current());
+    ZUDeckReplies::Register(ZUReplyRegistry::Current());
+    for (const char* reply : {R"({"result":1,"method":"open_magic","server_dia":15})",
+                              R"({"result":1,"method":"release_magic_slot","server_dia":15,"magic_index":"x"})",
+                              R"({"result":1,"method":"unlock_magic_slot","server_dia":15})",
+                              R"({"result":1,"method":"auto_quest","server_dia":15})",
+                              R"({"result":1,"method":"withdraw_medal","server_dia":15})"}) {
+        SCOPED_TRACE(reply);
+        Notes(ZU_REQUEST::ERROR).clear();
+        Popups().ClosePopupIfAlive(POPUP::COMMON);
+        Exchange(reply);
+        EXPECT_EQ(Notes(ZU_REQUEST::ERROR).size(), 1u) << "waiting screens are released";
+        EXPECT_EQ(ShownMessage(POPUP::COMMON), static_cast<int>(PopupCommon::DESC::UNKNOWN_SERVER_ERROR));
+    }
+    // Refused purchases keep their own notice.
+    Notes(ZU_REQUEST::ERROR).clear();
+    Popups().ClosePopupIfAlive(POPUP::COMMON);
+    Exchange(R"({"result":777,"method":"open_magic","server_dia":15})");
+    EXPECT_TRUE(Notes(ZU_REQUEST::ERROR).empty());
+    EXPECT_EQ(ShownMessage(POPUP::COMMON_STRICT), static_cast<int>(PopupCommon::DESC::NOT_ENOUGH_DIA));
 }
 
 TEST_F(DamagedReplies, SoundRepliesStillChangeWhatTheyCarry)

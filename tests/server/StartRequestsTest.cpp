@@ -101,6 +101,21 @@ TEST_F(StartRequests, StartFirstSendsItsKeysInOrder)
     EXPECT_FALSE(Api().IsWaitingResponse());
 }
 
+TEST_F(StartRequests, ASaveTheStartCannotBeMadeFromIsSetAsideAndTheStartGoesOn)
+{
+    Launch(Device("device-a"));
+    // Loaded from a save, with a user id that is not UTF-8.
+    H().app().prefs().set_string("dat100", "stand-in");
+    User().SetUserId("\xff\xfe-id");
+    const engine::Value note = StartFirst();
+    EXPECT_FALSE(note.has("errorCode")) << "registered as a new player: " << note.debug_string();
+    EXPECT_NE(User().GetUserId(), "\xff\xfe-id");
+    EXPECT_EQ(User().GetLoadResult(), ZULocalUser::LOAD_RESULT::FAILED) << "the shell tells the player";
+    EXPECT_TRUE(User().IsSaveHeldAfterFailedLoad());
+    EXPECT_EQ(H().app().prefs().get_string("dat100_bad_0"), "stand-in");
+    EXPECT_TRUE(H().app().log().contains(spdlog::level::err, "cannot be made"));
+}
+
 TEST_F(StartRequests, ChangeNameAcceptedRefusedForLengthAndTaken)
 {
     Launch(Device("device-a"));

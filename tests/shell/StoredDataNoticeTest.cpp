@@ -1,16 +1,19 @@
 // The player is told, once, when the stored data was damaged: the previous
 // save was loaded in place of the current one, or the whole preference file
-// could not be read and was set aside.
+// could not be read and was set aside (and maybe a save recovered from it).
+// And what is played reaches the disk within a few seconds.
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 
+#include "engine/FileUtil.h"
 #include "engine/Preferences.h"
 #include "shell/LocalUserLifeCycle.h"
 #include "state/SAVELOAD_100.h"
 #include "state/SaveFixture.h"
 #include "state/ZULocalUser.h"
+#include "state/testing/ZUFixedSaveProvider.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace shell_test {
@@ -108,6 +111,84 @@ TEST_F(SetAsidePrefsTest, AnUnreadablePreferenceFileIsToldOnce)
     h->step();
     ComeBack();
     EXPECT_EQ(Notice(), nullptr);
+}
+
+class RecoveredPrefsTest : public StoredDataNoticeTest {
+protected:
+    void SetUp() override
+    {
+        // Cut short after a sound save.
+        prefsFile = R"({"version":1,"values":{"dat100":{"type":"string","value":")" + save_test::RawSave{}.Base64()
+                    + R"("},"ShowIntro":{"type":"int","val)";
+        StoredDataNoticeTest::SetUp();
+    }
+};
+
+TEST_F(RecoveredPrefsTest, ASaveRecoveredFromAnUnreadableFileIsTold)
+{
+    Start();
+    ZULocalUser& user = ZULocalUser::Instance();
+    ASSERT_EQ(user.GetLoadResult(), ZULocalUser::LOAD_RESULT::RECOVERED);
+    EXPECT_EQ(user.GetUserName(), "name");
+    ASSERT_NE(Notice(), nullptr);
+    EXPECT_EQ(NoticeText(), "uiPrefsRecovered");
+    EXPECT_EQ(pm().GetLastPopup(), Notice()) << "no question about a new player";
+}
+
+class AutoSaveTest : public StoredDataNoticeTest {
+protected:
+    void SetUp() override
+    {
+        prefsFile = R"({"version":1,"values":{}})";
+        StoredDataNoticeTest::SetUp();
+    }
+    // What a run started after a crash now would find.
+    std::string GoldOnDisk()
+    {
+        const SAVELOAD_100::Checked checked =
+            SAVELOAD_100::Verify(engine::Preferences(h->app().prefs().file()).get_string("dat100"));
+        return checked.ok ? checked.save()->token()->gold()->str() : "no save";
+    }
+    std::string FileText() { return engine::read_file(h->app().prefs().file()).value_or(""); }
+};
+
+TEST_F(AutoSaveTest, WhatIsSpentIsOnDiskWithinAFewSeconds)
+{
+    Start();
+    auto live = std::make_shared<ZUFixedSaveProvider>();
+    SAVELOAD_100::AddSaveProvider(live);
+    ZULocalUser& user = ZULocalUser::Instance();
+    ASSERT_TRUE(user.SaveMB());
+    const std::string start = GoldOnDisk();
+    ASSERT_EQ(start, ZUDouble(100).GetData());
+
+    // A purchase, under a stopped game clock as well.
+    user.SpendToken(TOKEN::GOLD, ZUDouble(40));
+    h->set_time_scale(0.0f);
+    h->advance(1.0);
+    EXPECT_EQ(GoldOnDisk(), start) << "not a write every frame";
+    h->advance(LocalUserLifeCycle::AUTO_SAVE_SECONDS);
+    EXPECT_EQ(GoldOnDisk(), ZUDouble(60).GetData());
+    EXPECT_FALSE(user.HasUnsavedChange());
+
+    // Nothing changed: nothing written.
+    const std::string file = FileText();
+    h->advance(3 * LocalUserLifeCycle::AUTO_SAVE_SECONDS);
+    EXPECT_EQ(FileText(), file);
+
+    // Earned gold as well.
+    user.AddToken(TOKEN::GOLD, ZUDouble(15));
+    h->advance(LocalUserLifeCycle::AUTO_SAVE_SECONDS + 0.1);
+    EXPECT_EQ(GoldOnDisk(), ZUDouble(75).GetData());
+}
+
+TEST_F(AutoSaveTest, NothingIsWrittenBeforeTheGameCanSave)
+{
+    Start();
+    ZULocalUser::Instance().SpendToken(TOKEN::GOLD, ZUDouble(40));
+    h->advance(2 * LocalUserLifeCycle::AUTO_SAVE_SECONDS);
+    EXPECT_EQ(GoldOnDisk(), "no save");
+    EXPECT_FALSE(pm().IsPopup()) << "no save-failed notice: there is nothing to save yet";
 }
 
 } // namespace

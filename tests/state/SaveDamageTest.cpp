@@ -12,16 +12,14 @@
 #include "engine/LogCapture.h"
 #include "state/SaveFixture.h"
 
+using save_test::Bytes;
+using save_test::Encode;
 using save_test::FullLive;
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
-
-const fs::path kFixtures = fs::path(ZU_TEST_SOURCE_DIR) / "tests/state/fixtures/damaged";
-
-std::string Encode(const Bytes& b) { return engine::base64::encode(b); }
+const fs::path& kFixtures = save_test::kDamagedFixtures;
 
 class SaveDamageTest : public save_test::SaveFixture {
 protected:
@@ -108,11 +106,14 @@ TEST_F(SaveDamageTest, ASaveFromBeforeTheChecksumStillLoads)
     EXPECT_EQ(u.GetLoadedRelicData().size(), 148u);
     EXPECT_FALSE(u.IsSaveHeldAfterFailedLoad());
 
-    // Its next save is sealed, and the old one becomes the backup.
+    // Its next save is sealed, and the old one becomes the backup (sealed on
+    // the way, its content unchanged).
     auto live = FullLive(2);
     const std::string next = SaveNow(live);
     EXPECT_EQ(engine::checksum::unseal(*engine::base64::decode(next)).seal, engine::checksum::Seal::SOUND);
-    EXPECT_EQ(OnDisk(SAVELOAD_100::PREVIOUS_KEY), text);
+    const Bytes backup = *engine::base64::decode(OnDisk(SAVELOAD_100::PREVIOUS_KEY));
+    EXPECT_EQ(engine::checksum::unseal(backup).seal, engine::checksum::Seal::SOUND);
+    EXPECT_EQ(Content(backup), *bytes);
 }
 
 TEST_F(SaveDamageTest, AnUnreadableSaveEntryIsADamagedSaveNotNoSave)

@@ -29,6 +29,12 @@ namespace save_test {
 
 constexpr double START_UTC = 1'700'000'000.0;
 
+using Bytes = std::vector<uint8_t>;
+// Inputs the game once handled wrongly.
+inline const std::filesystem::path kDamagedFixtures =
+    std::filesystem::path(ZU_TEST_SOURCE_DIR) / "tests/state/fixtures/damaged";
+inline std::string Encode(const Bytes& b) { return engine::base64::encode(b); }
+
 class TempFolder {
 public:
     TempFolder()

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Checksum.h"
+
 #include <limits>
 
 #include "data/Formula.h"
@@ -324,7 +326,8 @@ TEST_F(SaveTest, AVerifiedDownloadReplacesTheSave)
     RawSave download;
     download.gold = "009,999";
     EXPECT_TRUE(SAVELOAD_100::OverWriteUserData(download.Base64()));
-    EXPECT_EQ(OnDisk("dat100"), download.Base64());
+    // Uploaded before the checksum: stored sealed, its content as it came.
+    EXPECT_EQ(OnDisk("dat100"), engine::base64::encode(engine::checksum::seal(download.Bytes())));
     StartApp();
     EXPECT_EQ(ZULocalUser::Instance().GetToken(TOKEN::GOLD).GetDouble(), 9999.0);
 }

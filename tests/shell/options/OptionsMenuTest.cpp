@@ -9,6 +9,7 @@
 #include "shell/options/OptionTestReset.h"
 #include "shell/options/OptionToggleSound.h"
 #include "shell/options/PopupPrivacyMail.h"
+#include "state/SAVELOAD_100.h"
 
 namespace options_test {
 namespace {
@@ -141,14 +142,21 @@ TEST_F(OptionsMenuTest, ConfirmingALanguageStoresItStopsSavingAndQuitsOnRealTime
     ASSERT_TRUE(Shown(POPUP::CONFIRM_LANGUAGE));
     EXPECT_EQ(H().text(PathOf(POPUP::CONFIRM_LANGUAGE, "Panel/Lang")), "日本語");
 
+    // The play so far is saved before the restart; nothing after it.
+    User().AssignToken(TOKEN::GOLD, ZUDouble(250), true);
     const std::string before = Prefs().get_string("dat100");
     ASSERT_TRUE(H().click(PathOf(POPUP::CONFIRM_LANGUAGE, "Panel/BtnConfirm")));
     H().step();
     EXPECT_EQ(Prefs().get_int("lang", -1), 1);
     EXPECT_TRUE(User().IsDisableSaveData());
+    const std::string atConfirm = Prefs().get_string("dat100");
+    EXPECT_NE(atConfirm, before);
+    const SAVELOAD_100::Checked saved = SAVELOAD_100::Verify(atConfirm);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.save()->token()->gold()->str(), ZUDouble(250).GetData());
     User().AddToken(TOKEN::GOLD, ZUDouble(500));
     EXPECT_FALSE(User().SaveMB());
-    EXPECT_EQ(Prefs().get_string("dat100"), before);
+    EXPECT_EQ(Prefs().get_string("dat100"), atConfirm);
     ASSERT_TRUE(Shown(POPUP::LOAD_COMPLETE));
 
     // The game clock may stand still: the notice still quits after 2 s.
