@@ -8,6 +8,8 @@
 #include "collection/ZUDeckController.h"
 #include "engine/Clock.h"
 #include "engine/Objects.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/Audio.h"
 #include "engine/testing/TestHarness.h"
 #include "shell/GameControllers.h"
 #include "shell/GameRegistry.h"
@@ -20,7 +22,12 @@ HeadlessBattle::HeadlessBattle(const Options& options) : m_dt(1.0 / options.fps)
     m_logLevel = static_cast<int>(spdlog::get_level());
     if (options.quiet)
         spdlog::set_level(spdlog::level::err);
-    m_h = std::make_unique<engine::testing::TestHarness>(engine::AppConfig{}, options.contentDir);
+    engine::AppConfig config;
+    config.data_folder = options.dataDir;
+    m_h = std::make_unique<engine::testing::TestHarness>(config, options.contentDir);
+    // Nothing here reads sounds or triggers; long runs keep memory flat.
+    m_h->app().audio().set_recording(false);
+    m_h->app().service<engine::AnimatorSystem>().set_recording(false);
     GameRegistry registry(m_h->app());
     RegisterBattle(registry);
     RegisterWeapons(registry);
@@ -88,6 +95,7 @@ HeadlessBattle::Result HeadlessBattle::Play(double maxSeconds, bool waitNext)
     r.seconds = static_cast<double>(n) * m_dt;
     r.hash = gc.BattleLog().Hash();
     r.records = gc.BattleLog().Records().size();
+    r.heals = gc.BattleLog().Count(ZUBattleLog::Kind::HEAL);
     if (r.decided && waitNext) {
         // The curtain closes and the next battle is built.
         const size_t past = gc.GetPastBattleHashes().size();

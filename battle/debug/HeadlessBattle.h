@@ -23,6 +23,8 @@ class HeadlessBattle {
 public:
     struct Options {
         std::filesystem::path contentDir;
+        // Where the run's preferences go; empty keeps them in memory.
+        std::filesystem::path dataDir;
         uint64_t seed = 1;
         int stage = 1;
         // 0 keeps the new player's levels.
@@ -38,6 +40,8 @@ public:
         double seconds = 0.0;
         uint64_t hash = 0;
         size_t records = 0;
+        // Heal records (skills that heal), for checks of what a run covered.
+        size_t heals = 0;
     };
 
     // The clock's start in every run (Unix seconds).

@@ -1,8 +1,13 @@
 // A stage-30 battle with a fixed seed and frame time gives one event log,
 // in every build. The hash below is that log's: a change in how a battle
 // plays must update it knowingly (zubattlerun --stage 30 --battles 1
-// --seed 30 --deck-level 40 prints it).
+// --seed 30 --deck-level 40 prints it). A long run of battles, won and lost,
+// through a boss stage, pins the whole battle the same way; both hold also
+// when the game is built for a CPU with fused multiply-add (the CTest case
+// BattleDeterminism.SameHashesWhenBuiltWithFusedMultiplyAdd).
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "battle/ZUGameController.h"
 #include "battle/debug/HeadlessBattle.h"
@@ -11,6 +16,13 @@ namespace battle_test {
 namespace {
 
 constexpr uint64_t STAGE_30_LOG_HASH = 0x239ef3df77d44b86ULL;
+// zubattlerun --stage 48 --battles 12 --seed 48 --deck-level 90 prints the
+// battles folded here: eleven won, one lost, the boss of stage 50 among them.
+constexpr int LONG_RUN_STAGE = 48;
+constexpr uint64_t LONG_RUN_SEED = 48;
+constexpr int LONG_RUN_BATTLES = 12;
+constexpr int LONG_RUN_LEVEL = 90;
+constexpr uint64_t LONG_RUN_HASH = 0x15a227a48dad3c07ULL;
 
 HeadlessBattle::Result PlayStage30(uint64_t seed)
 {
@@ -30,6 +42,53 @@ TEST(BattleDeterminism, AStage30BattleGivesItsKnownLog)
     EXPECT_EQ(r.stage, 30);
     EXPECT_GT(r.records, 50u) << "a real fight, not an empty field";
     EXPECT_EQ(r.hash, STAGE_30_LOG_HASH) << std::hex << "log hash 0x" << r.hash;
+}
+
+#if defined(ZU_EXPECT_FMA)
+// The second build of these tests is meant for fused multiply-add.
+TEST(BattleDeterminism, ThisBuildTargetsFusedMultiplyAdd)
+{
+#if !defined(__FMA__) && !defined(__ARM_FEATURE_FMA)
+    FAIL() << "built without fused multiply-add: the comparison would prove nothing";
+#endif
+}
+#endif
+
+// Battle after battle as the game moves on (a win goes up a stage, a loss
+// down), each log's hash folded into one.
+TEST(BattleDeterminism, ALongRunOfBattlesGivesItsKnownHash)
+{
+    HeadlessBattle::Options options;
+    options.contentDir = ZU_TEST_CONTENT_DIR;
+    options.seed = LONG_RUN_SEED;
+    options.stage = LONG_RUN_STAGE;
+    options.deckLevel = LONG_RUN_LEVEL;
+    HeadlessBattle battle(options);
+    uint64_t folded = 14695981039346656037ULL;
+    int won = 0, lost = 0;
+    size_t heals = 0, records = 0;
+    bool boss = false;
+    std::string lines;
+    for (int b = 0; b < LONG_RUN_BATTLES; ++b) {
+        const HeadlessBattle::Result r = battle.Play(600.0);
+        ASSERT_TRUE(r.decided) << "battle " << b + 1 << " at stage " << r.stage;
+        (r.won ? won : lost) += 1;
+        boss = boss || r.stage % 50 == 0;
+        heals += r.heals;
+        records += r.records;
+        for (int i = 0; i < 8; ++i) {
+            folded ^= (r.hash >> (8 * i)) & 0xffu;
+            folded *= 1099511628211ULL;
+        }
+        lines += "stage " + std::to_string(r.stage) + (r.won ? " won " : " lost ") + std::to_string(r.records) +
+                 " records\n";
+    }
+    EXPECT_GT(won, 0) << lines;
+    EXPECT_GT(lost, 0) << lines;
+    EXPECT_TRUE(boss) << "a boss stage is part of the run\n" << lines;
+    EXPECT_GT(heals, 0u) << "healing skills are part of the run\n" << lines;
+    EXPECT_GT(records, 2000u) << lines;
+    EXPECT_EQ(folded, LONG_RUN_HASH) << std::hex << "folded hash 0x" << folded << "\n" << lines;
 }
 
 TEST(BattleDeterminism, TheLogFollowsTheSeed)

@@ -1,6 +1,8 @@
 #include "DrawingSupport.h"
 
 #include "engine/anim/Camera.h"
+#include "engine/anim/PlaceholderLook.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/sdl/PlaceholderStyle.h"
 #include "engine/tween/Tweens.h"
@@ -299,4 +301,49 @@ TEST_F(SceneDrawerTest, ToggleDrawsOnAndOffDifferently)
             differ += a.r != b.r || a.g != b.g || a.b != b.b;
         }
     EXPECT_EQ(differ, 0);
+}
+
+// Stand-ins write nothing: large placeholders, icons and skeletons alike,
+// so a player never reads a sprite or animation name as the game's text.
+TEST_F(WorldDrawingTest, StandInsWriteNoTextAndBattleLooksShowTheirSideAndRank)
+{
+    engine::SkeletonAnimation* ally = nullptr;
+    h.build([&] {
+        make_camera();
+        sprite("ingame/forest_a_1", {100, -10, 5}, {150, 30});
+        auto& a = engine::create_object("ally");
+        a.set_local_position({60, 20, 0});
+        ally = &a.add_component<engine::SkeletonAnimation>();
+        auto& look = a.add_component<engine::PlaceholderLook>();
+        look.tint = kBlue;
+        look.rank = 3;
+        auto& e = engine::create_object("enemy");
+        e.set_local_position({140, 20, 0});
+        e.add_component<engine::SkeletonAnimation>();
+        auto& enemy = e.add_component<engine::PlaceholderLook>();
+        enemy.tint = kRed;
+        enemy.shape = engine::PlaceholderLook::Shape::Round;
+        auto& c = make_canvas();
+        box(c, "Coin", {40, 40}, {60, 60}).add_component<Image>().set_sprite("icon/token_0");
+        box(c, "Panel", {160, 60}, {120, 100}).add_component<Image>().set_sprite("ui/input");
+    });
+    auto f = frame();
+    EXPECT_TRUE(canvas.drawer().written().empty());
+    engine::Camera* cam = engine::Camera::main();
+    // The skeleton box stands on its position: its middle is 36 units up.
+    const engine::Vec2 a = cam->world_to_screen({60, 56});
+    const engine::Vec2 e = cam->world_to_screen({140, 56});
+    EXPECT_TRUE(near(f.at_engine(int(a.x), int(a.y)), kBlue));
+    EXPECT_TRUE(near(f.at_engine(int(e.x), int(e.y)), kRed));
+    // Three gold pips above the ally, none above the enemy.
+    auto gold = [](engine::sdl::Rgba p) { return p.r > 200 && p.g > 170 && p.b < 120; };
+    const engine::Vec2 top = cam->world_to_screen({60, 92});
+    EXPECT_GT(sdltest::count(f, int(top.x) - 20, int(top.y), int(top.x) + 20, int(top.y) + 14, gold), 6);
+    const engine::Vec2 enemyTop = cam->world_to_screen({140, 92});
+    EXPECT_EQ(sdltest::count(f, int(enemyTop.x) - 20, int(enemyTop.y), int(enemyTop.x) + 20, int(enemyTop.y) + 14,
+                             gold),
+              0);
+    // The coin is round: its box's corners show what lies below.
+    EXPECT_TRUE(sdltest::dark(f.at_engine(13, 13)));
+    EXPECT_FALSE(sdltest::dark(f.at_engine(40, 40)));
 }

@@ -77,6 +77,17 @@ TEST_F(CouponPopupTest, TheLastUsedCodeIsRefusedWithoutARequestAndZeroWhileNoneW
     Confirm();
     EXPECT_EQ(Warning(), En("uiAlreadyUsedCoupon"));
     EXPECT_EQ(transport->Requests().size(), 1u);
+    EXPECT_EQ(Typed(), "") << "a used code does not stay typed";
+
+    // The server's word that a code is used empties it too; other errors keep it.
+    Type("USEDELSE");
+    Api().NotifyRequest(ZU_REQUEST::COUPON_USE,
+                        engine::Value(engine::ValueMap{{"req", int32_t{11}}, {"errorCode", int32_t{4}}}));
+    EXPECT_EQ(Typed(), "");
+    Type("TYPO");
+    Api().NotifyRequest(ZU_REQUEST::COUPON_USE,
+                        engine::Value(engine::ValueMap{{"req", int32_t{11}}, {"errorCode", int32_t{0}}}));
+    EXPECT_EQ(Typed(), "TYPO");
 }
 
 TEST_F(CouponPopupTest, AGoldCouponAddsTheGoldShowsTheAmountAndEmptiesTheCode)
