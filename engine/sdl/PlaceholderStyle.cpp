@@ -61,7 +61,7 @@ std::vector<std::string_view> family_words(std::string_view name)
     return out;
 }
 
-constexpr std::array<std::pair<std::string_view, PlaceholderSymbol>, 12> kSymbols = {{
+constexpr std::array<std::pair<std::string_view, PlaceholderSymbol>, 11> kSymbols = {{
     {"token", PlaceholderSymbol::Coin},
     {"gold", PlaceholderSymbol::Coin},
     {"coin", PlaceholderSymbol::Coin},
@@ -72,7 +72,6 @@ constexpr std::array<std::pair<std::string_view, PlaceholderSymbol>, 12> kSymbol
     {"magic", PlaceholderSymbol::Star},
     {"star", PlaceholderSymbol::Star},
     {"check", PlaceholderSymbol::Check},
-    {"checkbox", PlaceholderSymbol::None},
     {"medal", PlaceholderSymbol::Coin},
 }};
 
@@ -80,10 +79,14 @@ constexpr std::array<std::pair<std::string_view, PlaceholderSymbol>, 12> kSymbol
 
 PlaceholderSymbol PlaceholderStyle::symbol_for(std::string_view name)
 {
-    for (std::string_view w : family_words(name))
-        for (const auto& [word, symbol] : kSymbols)
-            if (w == word)
-                return symbol;
+    // Only a family's own sprites ("token_3", "quest_off_2", "check"), not
+    // others that merely name it ("token_slot", "quest_upgrade").
+    const std::vector<std::string_view> words = family_words(name);
+    if (words.size() != 1)
+        return PlaceholderSymbol::None;
+    for (const auto& [word, symbol] : kSymbols)
+        if (words[0] == word)
+            return symbol;
     return PlaceholderSymbol::None;
 }
 

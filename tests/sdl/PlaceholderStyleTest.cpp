@@ -39,8 +39,10 @@ TEST(PlaceholderStyle, IconFamiliesGetTheirSymbol)
         {"icon/magic_off_9", PlaceholderSymbol::Star, true},
         {"ui/check", PlaceholderSymbol::Check, false},
         {"icon/relic_12", PlaceholderSymbol::Gem, false},
-        // A folder named like a family does not make its sprites icons.
+        // A folder or a word named like a family does not make a sprite an icon.
         {"token/panel", PlaceholderSymbol::None, false},
+        {"ui/token_slot", PlaceholderSymbol::None, false},
+        {"icons/icon_gold", PlaceholderSymbol::None, false},
         {"ui/checkbox", PlaceholderSymbol::None, false},
         {"ui/toggle_off", PlaceholderSymbol::None, true},
         {"ui/input", PlaceholderSymbol::None, false},

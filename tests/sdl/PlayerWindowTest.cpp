@@ -119,9 +119,10 @@ TEST_F(PlayerWindowTest, TheBattleFieldWritesOnlyTheGamesOwnTexts)
     const float bottom = static_cast<float>(window->height()) - view.y0;
     for (const auto& w : window->drawer()->written()) {
         EXPECT_TRUE(own.count(w.text)) << "\"" << w.text << "\" is no text of the scene";
-        if (w.y + w.h > top && w.y < bottom)
+        if (w.y + w.h > top && w.y < bottom) {
             for (const char* state : {"idle", "attack", "mv", "arrow", "skill", "enem"})
                 EXPECT_EQ(w.text.find(state), std::string::npos) << "\"" << w.text << "\" on the field";
+        }
     }
 }
 

@@ -33,19 +33,19 @@ TEST_F(SceneDrawerTest, ImagesDrawTheirTintOrANamedPlaceholder)
     h.build([&] {
         auto& c = make_canvas();
         box(c, "Plain", {40, 40}, {40, 40}).add_component<Image>().set_color(kBlue);
-        // Under 14 px high: no label, so the whole body shows the colour.
+        // A sprite of no icon family: the rounded placeholder in its colour.
         auto& sprite = box(c, "Sprite", {150, 40}, {60, 12}).add_component<Image>();
-        sprite.set_sprite("icons/icon_gold");
+        sprite.set_sprite("ui/banner");
         auto& tinted = box(c, "Tinted", {150, 100}, {60, 12}).add_component<Image>();
-        tinted.set_sprite("icons/icon_gold");
+        tinted.set_sprite("ui/banner");
         tinted.set_color({0.5f, 0.5f, 0.5f, 1.0f});
         box(c, "Hidden", {40, 120}, {40, 40}).add_component<Image>().set_color(kRed.with_alpha(0.0f));
     });
     auto f = frame();
     EXPECT_TRUE(near(f.at_engine(40, 40), kBlue));
-    Color gold = PlaceholderStyle::color_for("icons/icon_gold");
-    EXPECT_TRUE(near(f.at_engine(150, 40), gold));
-    EXPECT_TRUE(near(f.at_engine(150, 100), {gold.r * 0.5f, gold.g * 0.5f, gold.b * 0.5f, 1}));
+    Color banner = PlaceholderStyle::color_for("ui/banner");
+    EXPECT_TRUE(near(f.at_engine(150, 40), banner));
+    EXPECT_TRUE(near(f.at_engine(150, 100), {banner.r * 0.5f, banner.g * 0.5f, banner.b * 0.5f, 1}));
     EXPECT_EQ(sdltest::lit(f, 20, 100, 60, 140), 0) << "alpha 0 draws nothing";
     // Rounded corners: the very corner pixel of the placeholder stays background.
     EXPECT_TRUE(sdltest::dark(f.at_engine(120, 34)));
