@@ -5,6 +5,7 @@
 #include "battle/RegisterBattle.h"
 #include "battle/ZUBattleSettings.h"
 #include "battle/ZUGameController.h"
+#include "battle/ZUTower.h"
 #include "collection/ZUDeckController.h"
 #include "engine/Clock.h"
 #include "engine/Objects.h"
@@ -80,6 +81,8 @@ HeadlessBattle::Result HeadlessBattle::Play(double maxSeconds, bool waitNext)
     uint64_t n = 0;
     // Only the records added since the last frame are looked at.
     size_t seen = 0;
+    for (ZUBaseActor* actor : gc.Get_AllAliveActors())
+        r.towers += dynamic_cast<ZUTower*>(actor) ? 1 : 0;
     for (;;) {
         const auto& records = gc.BattleLog().Records();
         for (; seen < records.size() && !r.decided; ++seen) {

@@ -40,8 +40,10 @@ public:
         double seconds = 0.0;
         uint64_t hash = 0;
         size_t records = 0;
-        // Heal records (skills that heal), for checks of what a run covered.
+        // What a run covered: heal records (skills that heal), and the
+        // enemy towers standing when the battle was first looked at.
         size_t heals = 0;
+        size_t towers = 0;
     };
 
     // The clock's start in every run (Unix seconds).

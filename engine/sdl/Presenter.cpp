@@ -169,6 +169,12 @@ double Presenter::frame_step(double real_seconds)
     return std::min(real_seconds, kMaxFrameTime);
 }
 
+double Presenter::next_frame_due(double due, double now)
+{
+    const double next = due + kFrameTime;
+    return next < now - kFrameTime ? now : next;
+}
+
 void Presenter::show_error(const std::string& title, const std::string& message)
 {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0)
@@ -372,11 +378,9 @@ int Presenter::run(App& app, const RunOptions& options)
     bool awake = false;
     long frame = 0;
     auto last = clock::now();
-    // Frames are due at fixed steps from the first one, so the time spent
-    // drawing and sleeping does not add up to a slower rate; after a stall
-    // the schedule starts again from now.
-    const auto step = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(kFrameTime));
-    auto due = last;
+    // Frames are due at fixed steps from the first one (next_frame_due).
+    const auto seconds = [](clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); };
+    double due = seconds(last);
     while (app.running()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -422,11 +426,9 @@ int Presenter::run(App& app, const RunOptions& options)
         if (final_frame)
             break;
         if (!options.fixed_step) {
-            due += step;
             const auto now = clock::now();
-            if (due < now - step)
-                due = now;
-            std::this_thread::sleep_until(due);
+            due = next_frame_due(due, seconds(now));
+            std::this_thread::sleep_for(std::chrono::duration<double>(due - seconds(now)));
         }
     }
     if (!options.screenshot.empty()) {

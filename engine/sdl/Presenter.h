@@ -80,6 +80,10 @@ public:
     static PixelBox letterbox(int out_w, int out_h, int screen_w, int screen_h);
     // The step for a measured real frame time: capped, never negative.
     static double frame_step(double real_seconds);
+    // When the frame after one due at `due` is due (seconds on any steady
+    // clock), it being `now`: one frame time later, so time spent drawing
+    // does not slow the rate; after a stall of over a frame, from now.
+    static double next_frame_due(double due, double now);
     // A message box a person must close (errors before the game can start).
     static void show_error(const std::string& title, const std::string& message);
     // Hands a URL to the desktop only for these schemes.

@@ -144,7 +144,7 @@ TEST(ZubattlerunCommandLine, ArgumentsAreCheckedAndNoneIsIgnored)
         const Outcome r = run(ZU_BATTLERUN_EXE, args, dir.path());
         EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
         EXPECT_NE(r.output.find("usage: zubattlerun"), std::string::npos) << args << "\n" << r.output;
-        EXPECT_EQ(r.output.find("battle "), std::string::npos) << "nothing played: " << args;
+        EXPECT_EQ(r.output.find(" log "), std::string::npos) << "nothing played: " << args;
     }
     const Outcome ok = run(ZU_BATTLERUN_EXE, "--stage 3 --battles 1 --seed 7 --max-seconds 120 --data-dir " +
                                                  quoted(dir.path() / "run"), dir.path());

@@ -35,7 +35,7 @@ TEST(ActorLook, SidesKindsAndRanksShowOnTheActorsBodies)
     HeadlessBattle::Options options;
     options.contentDir = ZU_TEST_CONTENT_DIR;
     options.seed = 50;
-    options.stage = 50; // a boss stage with towers
+    options.stage = 200; // a boss stage with a tower
     options.deckLevel = 60;
     HeadlessBattle battle(options);
     bool sawAlly = false, sawEnemy = false, sawTower = false, sawBoss = false;
