@@ -1,6 +1,7 @@
 // The coupon popup: what a typed code does, and what each outcome shows.
 #include "server/MailCouponFixture.h"
 
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/ui/LogConsole.h"
 #include "server/screens/CouponSettings.h"
@@ -48,6 +49,23 @@ TEST_F(CouponPopupTest, CodesOfOneToSixCharactersAreRefusedWithoutARequestAndSev
     EXPECT_EQ(Warning(), En("uiCouponError1"));
     // After an error the code stays, for correction.
     EXPECT_EQ(Typed(), "ABCDEFG");
+}
+
+// The keyboard types on the keypad: letters as capitals, digits, Backspace;
+// other characters are not keys. Not while another popup lies on top.
+TEST_F(CouponPopupTest, TheKeyboardTypesOnTheKeypadOfTheTopPopup)
+{
+    H().app().input().type_text("ab1-c");
+    H().step();
+    EXPECT_EQ(Typed(), "AB1C");
+    H().app().input().type_text("\b\bz");
+    H().step();
+    EXPECT_EQ(Typed(), "ABZ");
+    Popups().Show(POPUP::WAITING, 0, engine::Value(int32_t{0}));
+    H().step();
+    H().app().input().type_text("Q");
+    H().step();
+    EXPECT_EQ(Typed(), "ABZ") << "a popup on top takes the keyboard away";
 }
 
 TEST_F(CouponPopupTest, ErrorNumbersShowTheirMessages)
