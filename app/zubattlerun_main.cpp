@@ -3,11 +3,48 @@
 // on: a victory goes to the next stage, a defeat to the one before.
 //
 //   zubattlerun [--stage N] [--battles N] [--seed N] [--deck-level N] [--max-seconds S]
+//               [--content-dir DIR] [--data-dir DIR]
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "battle/debug/HeadlessBattle.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zubattlerun [--stage N] [--battles N] [--seed N] [--deck-level N] [--max-seconds S]\n"
+    "                   [--content-dir DIR] [--data-dir DIR]\n"
+    "  --stage N        the first battle's stage (default 1)\n"
+    "  --battles N      how many battles (default 50)\n"
+    "  --seed N         the battles' random seed (default 1)\n"
+    "  --deck-level N   every deck minion at this level (default: a new player's)\n"
+    "  --max-seconds S  game seconds a battle may last (default 600)\n"
+    "  --content-dir DIR  built content (default: the build's content folder)\n"
+    "  --data-dir DIR   where the run keeps its preferences (default: in memory)\n";
+
+// The whole text as a number within [low, high]; false otherwise.
+template <class T>
+bool read_number(std::string_view text, T low, T high, T& out)
+{
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        return false;
+    out = value;
+    return true;
+}
+
+int refuse(const std::string& message)
+{
+    std::fprintf(stderr, "zubattlerun: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,23 +52,36 @@ int main(int argc, char** argv)
     options.contentDir = ZU_DEFAULT_CONTENT_DIR;
     int battles = 50;
     double maxSeconds = 600.0;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const char* value = argv[i + 1];
-        if (arg == "--stage")
-            options.stage = std::atoi(value);
-        else if (arg == "--battles")
-            battles = std::atoi(value);
-        else if (arg == "--seed")
-            options.seed = std::strtoull(value, nullptr, 10);
-        else if (arg == "--deck-level")
-            options.deckLevel = std::atoi(value);
-        else if (arg == "--max-seconds")
-            maxSeconds = std::atof(value);
-        else {
-            std::fprintf(stderr, "unknown option %s\n", arg.c_str());
-            return 2;
+        if (arg == "--help" || arg == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
         }
+        if (i + 1 >= argc)
+            return refuse(arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument \"" + arg + "\"");
+        const std::string value = argv[++i];
+        bool ok = true;
+        if (arg == "--stage")
+            ok = read_number(value, 1, 1000000, options.stage);
+        else if (arg == "--battles")
+            ok = read_number(value, 0, 1000000, battles);
+        else if (arg == "--seed")
+            ok = read_number<uint64_t>(value, 0, UINT64_MAX, options.seed);
+        else if (arg == "--deck-level")
+            ok = read_number(value, 0, 100000, options.deckLevel);
+        else if (arg == "--max-seconds")
+            ok = read_number(value, 0.001, 1e7, maxSeconds);
+        else if (arg == "--content-dir")
+            options.contentDir = value;
+        else if (arg == "--data-dir")
+            options.dataDir = value;
+        else
+            return refuse("unknown argument \"" + arg + "\"");
+        if (!ok)
+            return refuse(arg + " needs a number in range, not \"" + value + "\"");
+        if (value.empty())
+            return refuse(arg + " needs a folder, not an empty text");
     }
     HeadlessBattle run(options);
     int wins = 0;

@@ -1,6 +1,5 @@
 // The game's entry point: parses the arguments, makes the App, then runs it
 // in a window (SDL2 presenter) when a display is there, or headless.
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include "engine/FileUtil.h"
 #include "game/GameStart.h"
 #include "game/StartupTrace.h"
+#include "platform/HttpTransport.h"
 #if ZU_HAVE_SDL
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/PngWriter.h"
@@ -56,32 +56,10 @@ constexpr const char* kUsage =
     "  --backend URL      a zubackend on this machine (default: in-process);\n"
     "                     needs that backend's token: ZU_BACKEND_TOKEN=... or\n"
     "  --backend-token-file FILE  the file zubackend wrote (its backend.token)\n"
-    "  --developer        developer tools (the reset entry, stage skips, test spawns)\n"
+    "  --developer        developer tools (the reset entry, stage skips, a currency row)\n"
     "  --fast             headless: frames back to back, not paced to the clock\n"
     "  --seed N           the battle's random seed (default: the clock)\n"
     "  --help             this text\n";
-
-// "http://HOST:PORT" with an optional "/" at the end and a port of 1 to
-// 65535; anything else is a typing mistake to catch before the start.
-bool valid_backend_url(std::string_view url)
-{
-    constexpr std::string_view scheme = "http://";
-    if (url.substr(0, scheme.size()) != scheme)
-        return false;
-    url.remove_prefix(scheme.size());
-    if (!url.empty() && url.back() == '/')
-        url.remove_suffix(1);
-    const size_t colon = url.rfind(':');
-    if (colon == std::string_view::npos || colon == 0)
-        return false;
-    for (char c : url.substr(0, colon))
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'))
-            return false;
-    const std::string_view port = url.substr(colon + 1);
-    int value = 0;
-    auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
-    return ec == std::errc() && end == port.data() + port.size() && value > 0 && value < 65536;
-}
 
 // The first line of the token file, without its line end.
 bool read_token(const std::string& file, std::string& token, std::string& error)
@@ -146,13 +124,18 @@ bool parse(int argc, char** argv, Options& o, std::string& error)
         } else if (a == "--data-dir") {
             if (!value(o.data_dir))
                 return false;
+            if (o.data_dir.empty()) {
+                error = "--data-dir needs a folder, not an empty text";
+                return false;
+            }
         } else if (a == "--content-dir") {
             if (!value(o.content_dir))
                 return false;
         } else if (a == "--backend") {
             if (!value(o.backend))
                 return false;
-            if (!valid_backend_url(o.backend)) {
+            // The only backend the game talks to; caught before the intro.
+            if (platform::HttpTransport::PortOfUrl(o.backend) <= 0) {
                 error = "--backend needs http://127.0.0.1:PORT, not \"" + o.backend + "\"";
                 return false;
             }

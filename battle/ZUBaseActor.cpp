@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle/ActorLook.h"
 #include "battle/DisplayBar.h"
 #include "battle/ZUAllyController.h"
 #include "battle/ZUBattleLog.h"
@@ -73,6 +74,7 @@ void ZUBaseActor::ResetInfo(uint32_t id)
         bar->game_object().set_local_position({m_posHpBar.x - halfX, m_posHpBar.y, m_posHpBar.z});
         bar->ResetBarColor(IsAlliance() ? kAllianceBar : kEnemyBar);
     }
+    ActorLook::Apply(*this);
     if (ZUBattleLog* log = BattleLog())
         log->Add(ZUBattleLog::Kind::SPAWN, this, nullptr, 0.0, m_currentHp.GetDouble());
 }

@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* BATTLE_VIEW = "IdleGameUI/MainScreen/BattleView";
 
+constexpr const char* STAGE_TITLE_KEY = "uiStageTitle";
+
 // "{0}" and "{1}" of a localised format.
 std::string FormatText(std::string format, const std::vector<std::string>& args)
 {
@@ -99,7 +101,11 @@ void ZUFloorController::BuildParts()
 
 void ZUFloorController::RefreshDisplay()
 {
-    _stageText = "STAGE " + std::to_string(ZULocalUser::Instance().GetCurrentFloor());
+    // In the player's language; without the texts loaded, as the English one.
+    std::string title = ZUDataManager::Instance().GetLocalizedString(STAGE_TITLE_KEY);
+    if (title == STAGE_TITLE_KEY)
+        title = "STAGE {0}";
+    _stageText = FormatText(title, {std::to_string(ZULocalUser::Instance().GetCurrentFloor())});
     if (auto* t = _floorT.get())
         t->set_text(_stageText);
 }
@@ -129,6 +135,9 @@ void ZUFloorController::GoNextFloor()
     user.SetCurrentFloor(stage);
     if (user.GetMaxThisTimeStage() < user.GetCurrentFloor())
         user.SetMaxThisTimeStage(user.GetCurrentFloor());
+    // The player info's best stage: the highest ever reached, kept past rebirths.
+    if (user.GetScore_maxStage() < user.GetCurrentFloor())
+        user.SetScore_maxStage(user.GetCurrentFloor());
     Save();
     DisplayNewFloor();
 }

@@ -105,13 +105,13 @@ public:
     int GetDungeonIndex() const { return m_dungeonNum; }
     bool IsBeforeDungeonFail() const { return isBeforeDungeonFail; }
     bool IsFlipBoss() const { return m_isFlipBoss; }
-    ZUBaseActor* GetHero() const { return m_hero.get(); }
-    ZUBaseActor* GetEnemyHero() const { return m_enemyHero.get(); }
+    ZUBaseActor* GetHero() const override { return m_hero.get(); }
+    ZUBaseActor* GetEnemyHero() const override { return m_enemyHero.get(); }
     void StartBattle() { m_isFighting = true; }
     int GetDungeonProperReinforce() const;
     void ResetUserInfo();
     engine::GameObject* GetBattleRoot() const { return m_allObjects.get(); }
-    PathController* GetPathController() const { return m_pathC.get(); }
+    PathController* GetPathController() const override { return m_pathC.get(); }
     PathController* GetPathController() override { return m_pathC.get(); }
     bool IsPower10State() const override;
     // The own side's relic sums come from the relic link; the PVP

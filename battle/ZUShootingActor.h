@@ -51,8 +51,17 @@ protected:
     virtual ZUGameController* GC() const = 0;
     // Fires at the "atk" event.
     virtual void Run_Range() = 0;
-    // Called by the frame step once the hit points reach 0.
+    // Called by the frame step once the hit points reach 0. Over ZUPortal
+    // (the boss) this is the portal's own MakeDie, over ZUBaseActor a new
+    // one, so it cannot say `override` for both.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
     virtual void MakeDie() = 0;
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
     // Only while alive and the battle fights: the state step, death at 0 hit
     // points, then the new candidate.

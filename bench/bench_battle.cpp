@@ -7,6 +7,9 @@
 
 #include <chrono>
 
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
 #include "battle/debug/HeadlessBattle.h"
 
 namespace {
@@ -46,4 +49,15 @@ BENCHMARK(BM_Stage30Battle)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The game's log goes to stderr: stdout carries the results (also as
+// --benchmark_format=json), which a log line would corrupt.
+int main(int argc, char** argv)
+{
+    spdlog::set_default_logger(spdlog::stderr_color_mt("bench"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

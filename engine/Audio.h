@@ -37,11 +37,23 @@ public:
     void set_clip_length(const std::string& clip, double seconds) { m_lengths[clip] = seconds; }
     double clip_length(const std::string& clip) const;
 
+    // Off by default; turning it off drops what was recorded.
+    void set_recording(bool on)
+    {
+        m_recording = on;
+        if (!on)
+            m_records = {};
+    }
+    bool recording() const { return m_recording; }
     const std::vector<AudioRecord>& records() const { return m_records; }
     void clear_records() { m_records.clear(); }
 
     // Used by AudioSource.
-    void record(AudioRecord r) { m_records.push_back(std::move(r)); }
+    void record(AudioRecord r)
+    {
+        if (m_recording)
+            m_records.push_back(std::move(r));
+    }
     void track(AudioSource& source);
     // Advances playing sources by unscaled time unless paused.
     void advance(double unscaled_dt);
@@ -52,6 +64,7 @@ private:
     std::vector<Ref<AudioSource>> m_playing;
     bool m_paused = false;
     bool m_muted = false;
+    bool m_recording = false;
 };
 
 } // namespace engine

@@ -2,39 +2,52 @@
 
 namespace engine {
 
+Input::Tracked* Input::latest(int id)
+{
+    if (auto q = m_queued.find(id); q != m_queued.end() && !q->second.empty())
+        return &q->second.back();
+    auto it = m_tracked.find(id);
+    return it == m_tracked.end() ? nullptr : &it->second;
+}
+
 void Input::touch_down(int id, Vec2 position)
 {
-    auto it = m_tracked.find(id);
-    if (it != m_tracked.end() && !it->second.ended_reported) {
-        it->second.position = position;
+    Tracked* t = latest(id);
+    if (t && !t->ended_reported) {
+        if (!t->end_pending) {
+            t->position = position;
+            return;
+        }
+        // Released, but the release is not reported yet: this press follows it.
+        Tracked next;
+        next.position = position;
+        next.reported = position;
+        m_queued[id].push_back(next);
         return;
     }
-    Tracked t;
-    t.position = position;
-    t.reported = position;
-    m_tracked[id] = t;
+    Tracked fresh;
+    fresh.position = position;
+    fresh.reported = position;
+    m_tracked[id] = fresh;
 }
 
 void Input::touch_move(int id, Vec2 position)
 {
-    auto it = m_tracked.find(id);
-    if (it != m_tracked.end() && !it->second.end_pending)
-        it->second.position = position;
+    if (Tracked* t = latest(id); t && !t->end_pending)
+        t->position = position;
 }
 
 void Input::touch_up(int id)
 {
-    auto it = m_tracked.find(id);
-    if (it != m_tracked.end())
-        it->second.end_pending = true;
+    if (Tracked* t = latest(id))
+        t->end_pending = true;
 }
 
 void Input::touch_cancel(int id)
 {
-    auto it = m_tracked.find(id);
-    if (it != m_tracked.end()) {
-        it->second.end_pending = true;
-        it->second.cancelled = true;
+    if (Tracked* t = latest(id)) {
+        t->end_pending = true;
+        t->cancelled = true;
     }
 }
 
@@ -44,8 +57,13 @@ void Input::sample()
     for (auto it = m_tracked.begin(); it != m_tracked.end();) {
         Tracked& t = it->second;
         if (t.ended_reported) {
-            it = m_tracked.erase(it);
-            continue;
+            auto q = m_queued.find(it->first);
+            if (q == m_queued.end() || q->second.empty()) {
+                it = m_tracked.erase(it);
+                continue;
+            }
+            t = q->second.front();
+            q->second.pop_front();
         }
         Touch out;
         out.id = it->first;
@@ -98,6 +116,7 @@ Vec2 Input::primary_position() const
 void Input::clear()
 {
     m_tracked.clear();
+    m_queued.clear();
     m_frame.clear();
     m_typed.clear();
     m_frameText.clear();

@@ -2,8 +2,11 @@
 // Input state, injected by tests or by the presenter and sampled in frame
 // phase 5. Touches: `began` in their first frame, `moved` when moved,
 // `stationary` otherwise, `ended`/`cancelled` in their last frame, then gone.
+// A press that comes before the previous release of the same touch was
+// sampled waits for the next frame, so quick taps are each seen.
 // The back key is a level (held), not an edge. Typed text is collected for
 // the focused input field.
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,7 +59,11 @@ private:
         bool cancelled = false;
         bool ended_reported = false;
     };
+    // The pointer in m_tracked, if any, or the last one queued behind it.
+    Tracked* latest(int id);
     std::map<int, Tracked> m_tracked;
+    // Presses of a touch made while its earlier release waits to be reported.
+    std::map<int, std::deque<Tracked>> m_queued;
     std::vector<Touch> m_frame;
     std::string m_typed;
     std::string m_frameText;

@@ -33,6 +33,11 @@ HttpTransport::HttpTransport(int port, std::string token)
 
 std::unique_ptr<HttpTransport> HttpTransport::FromUrl(const std::string& url, std::string token)
 {
+    return std::make_unique<HttpTransport>(PortOfUrl(url), std::move(token));
+}
+
+int HttpTransport::PortOfUrl(const std::string& url)
+{
     const std::string prefix = std::string("http://") + HOST + ":";
     int port = -1;
     if (url.rfind(prefix, 0) == 0) {
@@ -45,7 +50,7 @@ std::unique_ptr<HttpTransport> HttpTransport::FromUrl(const std::string& url, st
         if (ec == std::errc() && ptr == end && value > 0 && value < 65536)
             port = value;
     }
-    return std::make_unique<HttpTransport>(port, std::move(token));
+    return port;
 }
 
 HttpTransport::~HttpTransport()

@@ -24,6 +24,9 @@ public:
     // Parses "http://127.0.0.1:PORT"; any other address gives a transport
     // whose every request fails.
     static std::unique_ptr<HttpTransport> FromUrl(const std::string& url, std::string token);
+    // The port of "http://127.0.0.1:PORT" (a "/" at the end allowed), or -1
+    // for any other address.
+    static int PortOfUrl(const std::string& url);
     ~HttpTransport() override;
 
 protected:

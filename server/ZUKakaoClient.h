@@ -16,6 +16,7 @@ class PopupInviteKakaoFriends;
 class ZUKakaoClient : public engine::Component {
 public:
     platform::KakaoClient& Client() { return _client; }
+    const platform::KakaoClient& Client() const { return _client; }
     void SetClient(platform::KakaoClient client) { _client = std::move(client); }
 
     // The friends as the invitation popup takes them: one text dictionary

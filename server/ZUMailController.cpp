@@ -1,6 +1,8 @@
 #include "server/ZUMailController.h"
 
+#include "engine/App.h"
 #include "engine/Objects.h"
+#include "engine/Time.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/ZUValueChangeDetector.h"
 #include "state/ZULocalUser.h"
@@ -30,7 +32,13 @@ void ZUMailController::AddMail(ZUMail mail) { _mails.push_back(std::move(mail));
 void ZUMailController::FlagLoadedMail()
 {
     _isLoadedMail = true;
+    _loadedAt = engine::app().time().unscaled_time();
     NotifyMailNum();
+}
+
+bool ZUMailController::IsStaleMail() const
+{
+    return !_isLoadedMail || engine::app().time().unscaled_time() - _loadedAt > MAIL_STALE_SECONDS;
 }
 
 void ZUMailController::FlagNotifyNewMail()

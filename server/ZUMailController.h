@@ -26,6 +26,10 @@ public:
     void ClearMail();
     void AddMail(ZUMail mail);
     bool IsLoadedMail() const { return _isLoadedMail; }
+    // Loaded longer ago than MAIL_STALE_SECONDS (real time): mail sent since
+    // (by an administrator, a league) is fetched at the next opening.
+    static constexpr double MAIL_STALE_SECONDS = 60.0;
+    bool IsStaleMail() const;
     // The list reflects the server: the count is broadcast.
     void FlagLoadedMail();
     // Something waits on the server (a league reward): the next opening of
@@ -47,4 +51,5 @@ protected:
 private:
     std::vector<ZUMail> _mails;
     bool _isLoadedMail = false;
+    double _loadedAt = 0.0;
 };

@@ -8,6 +8,8 @@
 #include "engine/Text.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/PopupManager.h"
+#include "shell/screens/PopupCommonWithString.h"
+#include "shell/screens/ScreenParts.h"
 #include "state/ZULocalUser.h"
 
 void ZUTapJoyHandler::start()
@@ -51,7 +53,14 @@ void ZUTapJoyHandler::Subscribe()
     events.requestFailed = [](const std::string& placement, const std::string& error) {
         spdlog::debug("offer wall: request for {} failed: {}", placement, error);
     };
-    events.contentShown = [](const std::string& placement) { spdlog::debug("offer wall: {} shown", placement); };
+    events.contentShown = [](const std::string& placement) {
+        spdlog::debug("offer wall: {} shown", placement);
+        // The wall of this build holds no offers of its own; without a word
+        // the button would seem to do nothing.
+        if (PopupManager* pm = PopupManager::Instance())
+            pm->Show(POPUP::COMMON_WITH_STRING, static_cast<uint32_t>(PopupCommonWithString::TYPE::ONLY_CONFIRM),
+                     engine::Value(ScreenParts::Localized(EMPTY_WALL_KEY)));
+    };
     events.contentDismissed = [self](const std::string&) {
         if (ZUTapJoyHandler* h = self.get())
             h->_wall->GetBalance();

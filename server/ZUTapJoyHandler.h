@@ -25,6 +25,8 @@
 class ZUTapJoyHandler : public engine::Component, public IOfferWall {
 public:
     static constexpr const char* PLACEMENT = "offwall";
+    // Told when the wall's content shows, since it holds no offers here.
+    static constexpr const char* EMPTY_WALL_KEY = "uiOfferWallEmpty";
 
     void ShowOfferWallTapJoy() override;
 

@@ -5,11 +5,14 @@
 #include "battle/RegisterBattle.h"
 #include "battle/ZUBattleSettings.h"
 #include "battle/ZUGameController.h"
+#include "battle/ZUTower.h"
 #include "collection/ZUDeckController.h"
 #include "collection/ZURelicController.h"
 #include "data/ZUDataManager.h"
 #include "engine/Clock.h"
 #include "engine/Objects.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/Audio.h"
 #include "engine/testing/TestHarness.h"
 #include "shell/GameControllers.h"
 #include "shell/GameRegistry.h"
@@ -22,7 +25,12 @@ HeadlessBattle::HeadlessBattle(const Options& options) : m_dt(1.0 / options.fps)
     m_logLevel = static_cast<int>(spdlog::get_level());
     if (options.quiet)
         spdlog::set_level(spdlog::level::err);
-    m_h = std::make_unique<engine::testing::TestHarness>(engine::AppConfig{}, options.contentDir);
+    engine::AppConfig config;
+    config.data_folder = options.dataDir;
+    m_h = std::make_unique<engine::testing::TestHarness>(config, options.contentDir);
+    // Nothing here reads sounds or triggers; long runs keep memory flat.
+    m_h->app().audio().set_recording(false);
+    m_h->app().service<engine::AnimatorSystem>().set_recording(false);
     GameRegistry registry(m_h->app());
     RegisterBattle(registry);
     RegisterWeapons(registry);
@@ -82,6 +90,8 @@ HeadlessBattle::Result HeadlessBattle::Play(double maxSeconds, bool waitNext)
     uint64_t n = 0;
     // Only the records added since the last frame are looked at.
     size_t seen = 0;
+    for (ZUBaseActor* actor : gc.Get_AllAliveActors())
+        r.towers += dynamic_cast<ZUTower*>(actor) ? 1 : 0;
     for (;;) {
         const auto& records = gc.BattleLog().Records();
         for (; seen < records.size() && !r.decided; ++seen) {
@@ -97,6 +107,7 @@ HeadlessBattle::Result HeadlessBattle::Play(double maxSeconds, bool waitNext)
     r.seconds = static_cast<double>(n) * m_dt;
     r.hash = gc.BattleLog().Hash();
     r.records = gc.BattleLog().Records().size();
+    r.heals = gc.BattleLog().Count(ZUBattleLog::Kind::HEAL);
     if (r.decided && waitNext) {
         // The curtain closes and the next battle is built.
         const size_t past = gc.GetPastBattleHashes().size();

@@ -31,6 +31,8 @@ public:
     };
     struct Options {
         std::filesystem::path contentDir;
+        // Where the run's preferences go; empty keeps them in memory.
+        std::filesystem::path dataDir;
         uint64_t seed = 1;
         int stage = 1;
         // 0 keeps the new player's levels.
@@ -47,6 +49,10 @@ public:
         double seconds = 0.0;
         uint64_t hash = 0;
         size_t records = 0;
+        // What a run covered: heal records (skills that heal), and the
+        // enemy towers standing when the battle was first looked at.
+        size_t heals = 0;
+        size_t towers = 0;
     };
 
     // The clock's start in every run (Unix seconds).

@@ -1,6 +1,7 @@
 #pragma once
 // Advances the trigger animators of one App in frame phase 8, in creation
-// order, and keeps the record of trigger calls (one per App, App::service).
+// order, and, while a test asks for it (set_recording), keeps the record of
+// trigger calls (one per App, App::service).
 #include <vector>
 
 #include "engine/Handle.h"
@@ -18,7 +19,19 @@ public:
     AnimatorSystem& operator=(const AnimatorSystem&) = delete;
 
     void add(Animator& animator);
-    void record(TriggerRecord r) { m_records.push_back(std::move(r)); }
+    // Off by default; turning it off drops what was recorded.
+    void set_recording(bool on)
+    {
+        m_recording = on;
+        if (!on)
+            m_records = {};
+    }
+    bool recording() const { return m_recording; }
+    void record(TriggerRecord r)
+    {
+        if (m_recording)
+            m_records.push_back(std::move(r));
+    }
     const std::vector<TriggerRecord>& records() const { return m_records; }
     void clear_records() { m_records.clear(); }
 
@@ -28,6 +41,7 @@ public:
 private:
     std::vector<Ref<Animator>> m_animators;
     std::vector<TriggerRecord> m_records;
+    bool m_recording = false;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRaycaster.h"
 #include "engine/ui/Graphic.h"
 
@@ -162,7 +163,20 @@ void InputBridge::handle(const SDL_Event& e)
         case SDLK_BACKSPACE: backspace(); break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: enter(); break;
-        default: break;
+        default: {
+            // With no field focused (so no text input) letters and digits
+            // still reach the game, for the code keypads.
+            const SDL_Keycode k = e.key.keysym.sym;
+            if (UIEvents::instance().focused() || (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
+                break;
+            if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9))
+                text(std::string(1, static_cast<char>(k)));
+            else if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+                text(std::string(1, static_cast<char>('1' + (k - SDLK_KP_1))));
+            else if (k == SDLK_KP_0)
+                text("0");
+            break;
+        }
         }
         break;
     case SDL_KEYUP:

@@ -26,6 +26,11 @@ struct Presenter::Impl {
     std::unique_ptr<SdlRuntime> runtime;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    // The screen is drawn here at its own size, then the finished picture is
+    // scaled into the window: scaling each shape on its own would leave
+    // hairline gaps of the background between the pieces of a rounded
+    // button.
+    SDL_Texture* screen = nullptr;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<SceneDrawer> drawer;
     Snapshot last;
@@ -38,6 +43,8 @@ struct Presenter::Impl {
     ~Impl()
     {
         drawer.reset();
+        if (screen)
+            SDL_DestroyTexture(screen);
         if (renderer)
             SDL_DestroyRenderer(renderer);
         if (window)
@@ -58,6 +65,49 @@ struct Presenter::Impl {
         if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0)
             SDL_GetWindowSize(window, &ow, &oh);
         return letterbox(ow, oh, width, height);
+    }
+
+    // The letterbox in window coordinates (mouse positions).
+    PixelBox window_box() const
+    {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return letterbox(ww, wh, width, height);
+    }
+
+    // Mouse positions from window coordinates to screen pixels.
+    void to_screen(SDL_Event& e) const
+    {
+        const PixelBox b = window_box();
+        if (b.w <= 0 || b.h <= 0)
+            return;
+        auto map = [&](Sint32& x, Sint32& y) {
+            x = static_cast<Sint32>(std::floor((x - b.x) * double(width) / b.w));
+            y = static_cast<Sint32>(std::floor((y - b.y) * double(height) / b.h));
+        };
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+            map(e.button.x, e.button.y);
+        else if (e.type == SDL_MOUSEMOTION)
+            map(e.motion.x, e.motion.y);
+    }
+
+    // Draws the App's frame into the screen texture and shows it scaled.
+    void draw_frame()
+    {
+        if (screen)
+            SDL_SetRenderTarget(renderer, screen);
+        drawer->draw();
+        drawer->draw_notice(notice);
+        if (!screen)
+            return;
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        const PixelBox b = output_box();
+        const SDL_Rect dst{b.x, b.y, b.w, b.h};
+        SDL_RenderCopy(renderer, screen, nullptr, &dst);
     }
 
     // The screen as drawn: the letterbox, at the window's pixels.
@@ -117,6 +167,12 @@ double Presenter::frame_step(double real_seconds)
     if (!(real_seconds > 0.0))
         return 0.0;
     return std::min(real_seconds, kMaxFrameTime);
+}
+
+double Presenter::next_frame_due(double due, double now)
+{
+    const double next = due + kFrameTime;
+    return next < now - kFrameTime ? now : next;
 }
 
 void Presenter::show_error(const std::string& title, const std::string& message)
@@ -209,9 +265,14 @@ bool Presenter::open(const WindowOptions& options)
     PixelBox screen = portrait_fit(ow, oh);
     m->width = screen.w;
     m->height = screen.h;
-    // SDL scales and centres every frame into the window from here on, and
-    // maps mouse positions back to these pixels.
-    SDL_RenderSetLogicalSize(m->renderer, m->width, m->height);
+    // Smooth scaling of the finished picture (linear where the renderer has it).
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    m->screen = SDL_CreateTexture(m->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m->width, m->height);
+    if (!m->screen) {
+        // Without render targets: SDL scales each shape and maps the mouse.
+        spdlog::warn("window: no screen texture ({}); scaling shape by shape", SDL_GetError());
+        SDL_RenderSetLogicalSize(m->renderer, m->width, m->height);
+    }
     spdlog::info("window: {} x {}, screen {} x {}, renderer {}", ww, wh, m->width, m->height,
                  info.name ? info.name : "?");
     m->fonts = std::make_unique<FontLibrary>();
@@ -309,7 +370,7 @@ int Presenter::run(App& app, const RunOptions& options)
         return 1;
     using clock = std::chrono::steady_clock;
     InputBridge bridge(app);
-    // SDL hands mouse positions over already mapped to the engine screen.
+    // Mouse positions are mapped to the engine screen before the bridge.
     bridge.set_window_size(m->width, m->height);
     app.application().set_screen_size(m->width, m->height);
 
@@ -317,10 +378,16 @@ int Presenter::run(App& app, const RunOptions& options)
     bool awake = false;
     long frame = 0;
     auto last = clock::now();
+    // Frames are due at fixed steps from the first one (next_frame_due).
+    const auto seconds = [](clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); };
+    double due = seconds(last);
     while (app.running()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e))
+        while (SDL_PollEvent(&e)) {
+            if (m->screen)
+                m->to_screen(e);
             bridge.handle(e);
+        }
         auto start = clock::now();
         double dt = options.fixed_step ? kFrameTime : frame_step(std::chrono::duration<double>(start - last).count());
         last = start;
@@ -349,10 +416,9 @@ int Presenter::run(App& app, const RunOptions& options)
         if (typing != static_cast<bool>(SDL_IsTextInputActive()))
             typing ? SDL_StartTextInput() : SDL_StopTextInput();
 
-        m->drawer->draw();
         if (!m->notice.empty() && clock::now() >= m->noticeUntil)
             m->notice.clear();
-        m->drawer->draw_notice(m->notice);
+        m->draw_frame();
         bool final_frame = !app.running() || (options.frames > 0 && frame >= options.frames);
         if (final_frame && (options.frames > 0 || !options.screenshot.empty()))
             m->last = m->read_frame();
@@ -360,8 +426,9 @@ int Presenter::run(App& app, const RunOptions& options)
         if (final_frame)
             break;
         if (!options.fixed_step) {
-            auto next = start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(kFrameTime));
-            std::this_thread::sleep_until(next);
+            const auto now = clock::now();
+            due = next_frame_due(due, seconds(now));
+            std::this_thread::sleep_for(std::chrono::duration<double>(due - seconds(now)));
         }
     }
     if (!options.screenshot.empty()) {

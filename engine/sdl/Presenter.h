@@ -5,10 +5,13 @@
 // each frame (SceneDrawer) and feeds input back (InputBridge).
 //
 // The engine screen is a portrait 9:16 area: the largest that fits the first
-// window's drawable size. Screens are laid out once for it, so the window
-// then shows it scaled to fit, letterboxed, at any size and aspect the
-// player gives the window; mouse positions are mapped back to it the same
-// way, so what is drawn is what is hit.
+// window's drawable size. Screens are laid out once for it and drawn into a
+// texture of that size; the finished picture is shown scaled to fit,
+// letterboxed, at any size and aspect the player gives the window (scaling
+// the picture, not each shape, leaves no seams between the pieces of a
+// rounded button); mouse positions are mapped back to it the same way, so
+// what is drawn is what is hit. Frames are due every 1/60 s from the first
+// one, so drawing and sleeping do not slow the rate below 60 per second.
 //
 // Drawing uses SDL's software renderer unless SDL_RENDER_DRIVER names
 // another: a 2D screen of phone size needs no GPU, and a GL driver (Mesa's
@@ -77,6 +80,10 @@ public:
     static PixelBox letterbox(int out_w, int out_h, int screen_w, int screen_h);
     // The step for a measured real frame time: capped, never negative.
     static double frame_step(double real_seconds);
+    // When the frame after one due at `due` is due (seconds on any steady
+    // clock), it being `now`: one frame time later, so time spent drawing
+    // does not slow the rate; after a stall of over a frame, from now.
+    static double next_frame_due(double due, double now);
     // A message box a person must close (errors before the game can start).
     static void show_error(const std::string& title, const std::string& message);
     // Hands a URL to the desktop only for these schemes.

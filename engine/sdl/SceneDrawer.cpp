@@ -18,6 +18,8 @@
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/PlaceholderStyle.h"
 #include "engine/sdl/ShapePainter.h"
+#include "engine/sdl/SymbolPainter.h"
+#include "engine/anim/PlaceholderLook.h"
 #include "engine/sdl/TextRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -74,26 +76,11 @@ float corner_radius(const SDL_FRect& box)
     return std::min(std::min(box.w, box.h) * 0.18f, RectLayout::ref(14.0f));
 }
 
-// A text on the object or anywhere below it (a button's caption, a bar's
-// amounts, a panel's title) says what the image is better than the sprite's
-// name; the label would only clutter it or peek out between them.
-bool has_caption(const GameObject& o)
-{
-    if (!o.active_self() || o.destroyed())
-        return false;
-    auto* t = o.get<Text>();
-    if (t && t->is_active_and_enabled() && !t->text().empty())
-        return true;
-    for (const GameObject* ch : o.children())
-        if (ch && has_caption(*ch))
-            return true;
-    return false;
-}
-
 } // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
     : m_renderer(renderer), m_shapes(std::make_unique<ShapePainter>(renderer)),
+      m_symbols(std::make_unique<SymbolPainter>(*m_shapes)),
       m_texts(std::make_unique<TextRenderer>(renderer, fonts)), m_pictures(std::make_unique<PictureCache>(renderer))
 {}
 
@@ -139,7 +126,7 @@ void SceneDrawer::draw_notice(const std::string& text)
     st.language = app().application().system_language();
     SDL_FRect inner{box.x + box.w * 0.04f, box.y, box.w * 0.92f, box.h};
     m_texts->draw(text, st, inner);
-    m_written.push_back({text, inner.x, inner.y, inner.w, inner.h, false});
+    m_written.push_back({text, inner.x, inner.y, inner.w, inner.h});
 }
 
 void SceneDrawer::apply_clip(const Context& ctx)
@@ -227,9 +214,15 @@ void SceneDrawer::draw_sprite(const SpriteRenderer& sprite, const Camera& cam)
     Vec2 screen = RectLayout::screen_size();
     if (!visible(box, screen.x, screen.y))
         return;
-    Color base = multiply(PlaceholderStyle::color_for(name), sprite.color());
+    const PlaceholderLook* look = o.get<PlaceholderLook>();
+    Color base = multiply(look ? look->tint : PlaceholderStyle::color_for(name), sprite.color());
     float angle = -(o.world_rotation() + tween::shake_rotation_offset(o));
-    if (angle == 0.0f) {
+    const PlaceholderSymbol symbol = PlaceholderStyle::symbol_for(name);
+    if (angle == 0.0f && look) {
+        m_symbols->look(*look, box, base);
+    } else if (angle == 0.0f && symbol != PlaceholderSymbol::None) {
+        m_symbols->symbol(symbol, box, base);
+    } else if (angle == 0.0f) {
         m_shapes->rounded_rect(box, corner_radius(box), base);
     } else {
         SDL_FPoint c{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
@@ -237,15 +230,6 @@ void SceneDrawer::draw_sprite(const SpriteRenderer& sprite, const Camera& cam)
                            rotate({box.x + box.w, box.y + box.h}, c, angle),
                            rotate({box.x, box.y + box.h}, c, angle)};
         m_shapes->quad(q, base);
-    }
-    if (box.h >= 14.0f && box.w >= 18.0f) {
-        TextStyle st;
-        st.best_fit = true;
-        st.min_size = 6;
-        st.max_size = std::clamp(static_cast<int>(box.h * 0.3f), 7, 40);
-        st.alignment = TextAnchor::MiddleCenter;
-        st.color = PlaceholderStyle::label_color(base).with_alpha(base.a);
-        m_texts->draw(PlaceholderStyle::label_for(name), st, box, angle, box.w * 0.5f, box.h * 0.5f);
     }
 }
 
@@ -260,19 +244,13 @@ void SceneDrawer::draw_skeleton(const SkeletonAnimation& skeleton, const Camera&
     Vec2 screen = RectLayout::screen_size();
     if (!visible(box, screen.x, screen.y))
         return;
+    if (const PlaceholderLook* look = o.get<PlaceholderLook>()) {
+        m_symbols->look(*look, box, multiply(look->tint, skeleton.color()));
+        return;
+    }
     std::string name = skeleton.skeleton() ? skeleton.skeleton()->name() : o.name();
     Color base = multiply(PlaceholderStyle::color_for(name), skeleton.color());
     m_shapes->rounded_rect(box, std::min(box.w, box.h) * 0.3f, base);
-    std::string label = skeleton.current_name();
-    if (!label.empty() && box.h >= 14.0f) {
-        TextStyle st;
-        st.best_fit = true;
-        st.min_size = 6;
-        st.max_size = std::clamp(static_cast<int>(box.w * 0.3f), 7, 32);
-        st.alignment = TextAnchor::MiddleCenter;
-        st.color = PlaceholderStyle::label_color(base).with_alpha(base.a);
-        m_texts->draw(label, st, box);
-    }
 }
 
 // ---- screens --------------------------------------------------------------
@@ -332,38 +310,20 @@ Color toggle_tint(const Toggle* t, Color c)
     return c;
 }
 
-void thick_line(ShapePainter& shapes, SDL_FPoint a, SDL_FPoint b, float width, const Color& c)
-{
-    float dx = b.x - a.x, dy = b.y - a.y;
-    float len = std::sqrt(dx * dx + dy * dy);
-    if (len <= 0.0f)
-        return;
-    float nx = -dy / len * width * 0.5f, ny = dx / len * width * 0.5f;
-    SDL_FPoint q[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
-    shapes.quad(q, c);
-}
-
 // On: a check mark in a square at the box's left end (its caption keeps
 // the rest); off: the square empty.
-void draw_check(ShapePainter& shapes, const SDL_FRect& box, bool on, float alpha)
+void draw_check(ShapePainter& shapes, SymbolPainter& symbols, const SDL_FRect& box, bool on, float alpha)
 {
     float side = std::min(box.w, box.h) * 0.45f;
     SDL_FRect sq{box.x + side * 0.25f, box.y + (box.h - side) * 0.5f, side, side};
     float stroke = std::max(2.0f, side * 0.12f);
     Color frame = Color::white().with_alpha(alpha);
-    thick_line(shapes, {sq.x, sq.y}, {sq.x + sq.w, sq.y}, stroke, frame);
-    thick_line(shapes, {sq.x + sq.w, sq.y}, {sq.x + sq.w, sq.y + sq.h}, stroke, frame);
-    thick_line(shapes, {sq.x + sq.w, sq.y + sq.h}, {sq.x, sq.y + sq.h}, stroke, frame);
-    thick_line(shapes, {sq.x, sq.y + sq.h}, {sq.x, sq.y}, stroke, frame);
-    if (!on)
-        return;
-    Color mark = Color{0.15f, 0.85f, 0.3f, 1.0f}.with_alpha(alpha);
-    float w = stroke * 1.6f;
-    SDL_FPoint a{sq.x + sq.w * 0.2f, sq.y + sq.h * 0.55f};
-    SDL_FPoint b{sq.x + sq.w * 0.42f, sq.y + sq.h * 0.78f};
-    SDL_FPoint c{sq.x + sq.w * 0.82f, sq.y + sq.h * 0.25f};
-    thick_line(shapes, a, b, w, mark);
-    thick_line(shapes, b, c, w, mark);
+    shapes.line({sq.x, sq.y}, {sq.x + sq.w, sq.y}, stroke, frame);
+    shapes.line({sq.x + sq.w, sq.y}, {sq.x + sq.w, sq.y + sq.h}, stroke, frame);
+    shapes.line({sq.x + sq.w, sq.y + sq.h}, {sq.x, sq.y + sq.h}, stroke, frame);
+    shapes.line({sq.x, sq.y + sq.h}, {sq.x, sq.y}, stroke, frame);
+    if (on)
+        symbols.check(sq, Color{0.15f, 0.85f, 0.3f, 1.0f}.with_alpha(alpha));
 }
 
 // The object's rectangle on screen with its rotation about the pivot.
@@ -381,8 +341,7 @@ Placement place(const GameObject& o, Vec2 shake, float height)
 
 } // namespace
 
-void SceneDrawer::Record(const std::string& text, float x, float y, float w, float h, bool placeholder,
-                         const Context& ctx)
+void SceneDrawer::Record(const std::string& text, float x, float y, float w, float h, const Context& ctx)
 {
     const SDL_FRect box{x, y, w, h};
     SDL_FRect shown = box;
@@ -394,7 +353,7 @@ void SceneDrawer::Record(const std::string& text, float x, float y, float w, flo
             return;
         shown = {x0, y0, x1 - x0, y1 - y0};
     }
-    m_written.push_back({text, shown.x, shown.y, shown.w, shown.h, placeholder});
+    m_written.push_back({text, shown.x, shown.y, shown.w, shown.h});
 }
 
 void SceneDrawer::draw_image(const Image& image, const Context& ctx)
@@ -441,7 +400,7 @@ void SceneDrawer::draw_image(const Image& image, const Context& ctx)
             SDL_SetTextureAlphaMod(t, b(tint.a));
             SDL_RenderCopyExF(m_renderer, t, nullptr, &p.box, p.angle, &p.pivot, SDL_FLIP_NONE);
             if (toggle)
-                draw_check(*m_shapes, p.box, toggle->is_on(), tint.a);
+                draw_check(*m_shapes, *m_symbols, p.box, toggle->is_on(), tint.a);
             return;
         }
 
@@ -451,26 +410,19 @@ void SceneDrawer::draw_image(const Image& image, const Context& ctx)
         m_shapes->radial(p.box, fill, base);
         return;
     }
+    const PlaceholderSymbol symbol = toggle ? PlaceholderSymbol::None : PlaceholderStyle::symbol_for(sprite);
+    if (symbol != PlaceholderSymbol::None && p.angle == 0.0f) {
+        // An icon: the symbol alone, dimmed for a disabled variant.
+        const float k = PlaceholderStyle::is_off(sprite) ? 0.45f : 1.0f;
+        m_symbols->symbol(symbol, p.box, {base.r * k, base.g * k, base.b * k, base.a});
+        return;
+    }
     if (p.angle != 0.0f)
         m_shapes->quad(quad, base);
     else
         m_shapes->rounded_rect(p.box, corner_radius(p.box), base);
-    if (toggle) {
-        draw_check(*m_shapes, p.box, toggle->is_on(), tint.a);
-        return;
-    }
-    if (p.box.h >= 14.0f && p.box.w >= 18.0f && !has_caption(o)) {
-        TextStyle st;
-        st.best_fit = true;
-        st.min_size = 6;
-        st.max_size = std::clamp(static_cast<int>(p.box.h * 0.3f), 7, 40);
-        st.alignment = TextAnchor::MiddleCenter;
-        st.color = PlaceholderStyle::label_color(base).with_alpha(base.a);
-        st.language = app().application().system_language();
-        const std::string label = PlaceholderStyle::label_for(sprite);
-        m_texts->draw(label, st, p.box, p.angle, p.pivot.x, p.pivot.y);
-        Record(label, p.box.x, p.box.y, p.box.w, p.box.h, true, ctx);
-    }
+    if (toggle)
+        draw_check(*m_shapes, *m_symbols, p.box, toggle->is_on(), tint.a);
 }
 
 void SceneDrawer::draw_text(const Text& text, const Context& ctx)
@@ -491,7 +443,7 @@ void SceneDrawer::draw_text(const Text& text, const Context& ctx)
     st.color = text.color();
     st.language = app().application().system_language();
     m_texts->draw(text.text(), st, p.box, p.angle, p.pivot.x, p.pivot.y);
-    Record(text.text(), p.box.x, p.box.y, p.box.w, p.box.h, false, ctx);
+    Record(text.text(), p.box.x, p.box.y, p.box.w, p.box.h, ctx);
 }
 
 } // namespace engine::sdl

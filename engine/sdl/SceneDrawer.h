@@ -13,8 +13,9 @@
 // otherwise a placeholder (PlaceholderStyle) tinted by the image colour and,
 // with a colour-tint button on the object, by the button's current tint; no
 // sprite draws the plain tint. A fill below 1 sweeps radially. Texts draw
-// through TextRenderer. Skeletons draw as a tinted box labelled with the
-// playing animation.
+// through TextRenderer. Skeletons draw as a tinted box; a battle object with
+// a PlaceholderLook draws its shape and rank instead. Stand-ins never draw
+// text: only the scene's own texts are written.
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ namespace engine::sdl {
 
 class FontLibrary;
 class ShapePainter;
+class SymbolPainter;
 class TextRenderer;
 class PictureCache;
 
@@ -57,14 +59,13 @@ public:
 
     TextRenderer& texts() { return *m_texts; }
 
-    // What the last frame wrote, in draw order, renderer pixels: placeholder
-    // labels (sprite names) and the scene's own texts, each cut to what its
-    // masks let show (one hidden by them is left out). Lets tests check that
-    // no stand-in label shows under a real text.
+    // What the last frame wrote, in draw order, renderer pixels: the scene's
+    // own texts and the window's notice, each cut to what its masks let show
+    // (one hidden by them is left out). Lets tests check what a player can
+    // read on the screen.
     struct Written {
         std::string text;
         float x = 0, y = 0, w = 0, h = 0;
-        bool placeholder = false;
     };
     const std::vector<Written>& written() const { return m_written; }
 
@@ -75,14 +76,15 @@ private:
     void draw_tree(const GameObject& object, const Context& ctx);
     void draw_image(const Image& image, const Context& ctx);
     void draw_text(const Text& text, const Context& ctx);
-    // Notes a text or placeholder label: only the part a mask lets show.
-    void Record(const std::string& text, float x, float y, float w, float h, bool placeholder, const Context& ctx);
+    // Notes a text: only the part a mask lets show.
+    void Record(const std::string& text, float x, float y, float w, float h, const Context& ctx);
     void draw_sprite(const SpriteRenderer& sprite, const Camera& camera);
     void draw_skeleton(const SkeletonAnimation& skeleton, const Camera& camera);
     void apply_clip(const Context& ctx);
 
     SDL_Renderer* m_renderer;
     std::unique_ptr<ShapePainter> m_shapes;
+    std::unique_ptr<SymbolPainter> m_symbols;
     std::unique_ptr<TextRenderer> m_texts;
     std::unique_ptr<PictureCache> m_pictures;
     std::vector<Written> m_written;

@@ -111,6 +111,51 @@ void ShapePainter::quad(const SDL_FPoint corners[4], const Color& c)
     SDL_RenderGeometry(m_renderer, nullptr, v, 4, idx, 6);
 }
 
+void ShapePainter::polygon(const SDL_FPoint* corners, int count, const Color& c)
+{
+    SDL_Color s = to_sdl(c);
+    if (s.a == 0 || count < 3)
+        return;
+    std::vector<SDL_Vertex> v;
+    v.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        v.push_back({corners[i], s, {0.0f, 0.0f}});
+    std::vector<int> idx;
+    for (int i = 1; i + 1 < count; ++i) {
+        idx.push_back(0);
+        idx.push_back(i);
+        idx.push_back(i + 1);
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(m_renderer, nullptr, v.data(), count, idx.data(), static_cast<int>(idx.size()));
+}
+
+void ShapePainter::ellipse(const SDL_FRect& r, const Color& c)
+{
+    SDL_Color s = to_sdl(c);
+    if (s.a == 0 || r.w <= 0.0f || r.h <= 0.0f)
+        return;
+    SDL_Texture* d = disc();
+    if (!d) {
+        rect(r, c);
+        return;
+    }
+    SDL_SetTextureColorMod(d, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(d, s.a);
+    SDL_RenderCopyF(m_renderer, d, nullptr, &r);
+}
+
+void ShapePainter::line(SDL_FPoint a, SDL_FPoint b, float width, const Color& c)
+{
+    float dx = b.x - a.x, dy = b.y - a.y;
+    float len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0.0f)
+        return;
+    float nx = -dy / len * width * 0.5f, ny = dx / len * width * 0.5f;
+    SDL_FPoint q[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+    quad(q, c);
+}
+
 void ShapePainter::radial(const SDL_FRect& r, float fill, const Color& c)
 {
     SDL_Color s = to_sdl(c);

@@ -26,6 +26,12 @@ public:
     void rounded_rect(const SDL_FRect& r, float radius, const Color& c);
     // Corners in order around the shape.
     void quad(const SDL_FPoint corners[4], const Color& c);
+    // A convex polygon, corners in order around it.
+    void polygon(const SDL_FPoint* corners, int count, const Color& c);
+    // The ellipse inside the rectangle (anti-aliased edge).
+    void ellipse(const SDL_FRect& r, const Color& c);
+    // A straight stroke of the given width.
+    void line(SDL_FPoint a, SDL_FPoint b, float width, const Color& c);
     // The part 0..1 of the rectangle swept clockwise from the top centre.
     void radial(const SDL_FRect& r, float fill, const Color& c);
 

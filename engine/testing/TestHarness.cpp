@@ -55,6 +55,9 @@ TestHarness::TestHarness(AppConfig config, std::filesystem::path content_dir)
         m_contentSet = true;
     }
     m_app = std::make_unique<App>(std::move(config));
+    // Tests read what was played and triggered; the game itself keeps nothing.
+    m_app->audio().set_recording(true);
+    m_app->service<AnimatorSystem>().set_recording(true);
 }
 
 TestHarness::~TestHarness()

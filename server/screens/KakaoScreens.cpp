@@ -142,12 +142,12 @@ engine::GameObject* BuildWaiting(engine::GameObject* parent)
 }
 
 // The notice shown while the app quits after a logout or a leave: no button.
-engine::GameObject* BuildQuitNotice(POPUP popup, engine::GameObject* parent, const char* text)
+engine::GameObject* BuildQuitNotice(POPUP popup, engine::GameObject* parent, std::string text)
 {
     engine::GameObject& root = ScreenParts::PopupRoot(std::string(Popups::RootName(popup)), parent);
     root.add_component<PopupInert>();
     engine::GameObject& panel = ScreenParts::Panel(root, {520.0f, 260.0f});
-    ScreenParts::Label("Desc", panel, {0.0f, 0.0f}, {480.0f, 200.0f}, 26.0f, text);
+    ScreenParts::Label("Desc", panel, {0.0f, 0.0f}, {480.0f, 200.0f}, 26.0f, std::move(text));
     return &root;
 }
 
@@ -166,7 +166,7 @@ engine::GameObject* BuildUnMatch(engine::GameObject* parent)
     engine::GameObject& exitNotice = engine::create_object("GoExit", &root);
     exitNotice.rect().stretch();
     exitNotice.add_component<engine::Image>().set_color(engine::Color::black().with_alpha(0.85f));
-    ScreenParts::Label("Desc", exitNotice, {0.0f, 0.0f}, {560.0f, 120.0f}, 28.0f, "게임을 종료합니다.");
+    ScreenParts::Label("Desc", exitNotice, {0.0f, 0.0f}, {560.0f, 120.0f}, 28.0f, ScreenParts::Localized("uiGameClosing"));
     exitNotice.set_active(false);
     screen._goExit = &exitNotice;
     return &root;
@@ -185,10 +185,10 @@ void Register(engine::ResourceRegistry& registry)
     Add(registry, POPUP::FRIENDS_KAKAO, BuildFriends);
     Add(registry, POPUP::KAKAO_WAITING, BuildWaiting);
     Add(registry, POPUP::LOGOUT_KAKAO, [](engine::GameObject* p) {
-        return BuildQuitNotice(POPUP::LOGOUT_KAKAO, p, "로그아웃되었습니다. 게임을 종료합니다.");
+        return BuildQuitNotice(POPUP::LOGOUT_KAKAO, p, ScreenParts::Localized("uiKakaoLoggedOut"));
     });
     Add(registry, POPUP::LEAVE_KAKAO, [](engine::GameObject* p) {
-        return BuildQuitNotice(POPUP::LEAVE_KAKAO, p, "탈퇴되었습니다. 게임을 종료합니다.");
+        return BuildQuitNotice(POPUP::LEAVE_KAKAO, p, ScreenParts::Localized("uiKakaoLeft"));
     });
     registry.add(PopupInviteKakaoFriends::CELL_RESOURCE, BuildInviteCell);
     registry.add(PopupKakaoFriends::CELL_RESOURCE, BuildFriendCell);

@@ -7,12 +7,13 @@
 #include "server/screens/KakaoQuitCountdown.h"
 #include "shell/PopupManager.h"
 #include "shell/screens/PopupCommonWithString.h"
+#include "shell/screens/ScreenParts.h"
 
 namespace {
-void ShowText(PopupCommonWithString::TYPE type, const char* text, PopupAction action = {})
+void ShowText(PopupCommonWithString::TYPE type, const char* key, PopupAction action = {})
 {
     if (PopupManager* pm = PopupManager::Instance())
-        pm->Show(POPUP::COMMON_WITH_STRING, static_cast<uint32_t>(type), engine::Value(std::string(text)),
+        pm->Show(POPUP::COMMON_WITH_STRING, static_cast<uint32_t>(type), engine::Value(ScreenParts::Localized(key)),
                  std::move(action));
 }
 } // namespace
@@ -25,11 +26,11 @@ void OptionKakaoLeave::start()
         return;
     button->on_click.remove_all();
     button->on_click.add([] {
-        ShowText(PopupCommonWithString::TYPE::YES_NO, TEXT_CONFIRM_1, [] {
+        ShowText(PopupCommonWithString::TYPE::YES_NO, KEY_CONFIRM_1, [] {
             if (PopupManager* pm = PopupManager::Instance())
                 pm->CloseLastPopup();
             // The unlink belongs to the messenger, which calls Response_Unlink.
-            ShowText(PopupCommonWithString::TYPE::YES_NO, TEXT_CONFIRM_2, [] {});
+            ShowText(PopupCommonWithString::TYPE::YES_NO, KEY_CONFIRM_2, [] {});
         });
     }, this);
 }
@@ -45,7 +46,7 @@ void OptionKakaoLeave::NotifyReq(const engine::Value& dict)
     if (dict["req"].as_int(0) != static_cast<int>(ZU_REQUEST::LEAVE_KAKAO) || _isDone)
         return;
     if (dict.has("errorCode")) {
-        ShowText(PopupCommonWithString::TYPE::ONLY_CONFIRM, TEXT_ERROR);
+        ShowText(PopupCommonWithString::TYPE::ONLY_CONFIRM, KEY_ERROR);
         return;
     }
     if (PopupManager* pm = PopupManager::Instance())

@@ -12,10 +12,10 @@
 class OptionKakaoLeave : public engine::Component {
 public:
     static constexpr float DELAY_KEY_PRESS = KakaoQuitCountdown::DELAY_KEY_PRESS;
-    static constexpr const char* TEXT_CONFIRM_1 = "게임 탈퇴를 하시면, 즉시 모든 게임 데이터가 삭제됩니다. 진행하시겠습니까?";
-    static constexpr const char* TEXT_CONFIRM_2 =
-        "다시 한번 확인합니다. 탈퇴하시면 게임 데이터의 복구가 불가능합니다. 탈퇴하시겠습니까?";
-    static constexpr const char* TEXT_ERROR = "게임 탈퇴중에 문제가 발생했습니다. 게임 커뮤니티에 문의해주세요.";
+    // The texts' keys; each is shown in the player's language.
+    static constexpr const char* KEY_CONFIRM_1 = "uiKakaoLeaveConfirm1";
+    static constexpr const char* KEY_CONFIRM_2 = "uiKakaoLeaveConfirm2";
+    static constexpr const char* KEY_ERROR = "uiKakaoLeaveError";
 
     float elapsedTimeKey = 0.0f;
     bool _isDone = false;

@@ -7,6 +7,7 @@
 #include "server/screens/KakaoQuitCountdown.h"
 #include "shell/PopupManager.h"
 #include "shell/screens/PopupCommonWithString.h"
+#include "shell/screens/ScreenParts.h"
 
 void OptionKakaoLogout::start()
 {
@@ -18,7 +19,7 @@ void OptionKakaoLogout::start()
     button->on_click.add([this] {
         if (PopupManager* pm = PopupManager::Instance())
             pm->Show(POPUP::COMMON_WITH_STRING, static_cast<uint32_t>(PopupCommonWithString::TYPE::YES_NO),
-                     engine::Value(std::string(TEXT_CONFIRM)), [self = engine::Ref<OptionKakaoLogout>(this)] {
+                     engine::Value(ScreenParts::Localized(KEY_CONFIRM)), [self = engine::Ref<OptionKakaoLogout>(this)] {
                          if (OptionKakaoLogout* option = self.get())
                              option->ConfirmLogout();
                      });

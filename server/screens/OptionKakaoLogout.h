@@ -15,8 +15,9 @@
 class OptionKakaoLogout : public engine::Component {
 public:
     static constexpr float DELAY_KEY_PRESS = KakaoQuitCountdown::DELAY_KEY_PRESS;
-    static constexpr const char* TEXT_CONFIRM =
-        "로그아웃하시겠습니까? 새 디바이스에서 게임을 하시려면 로그아웃을 하셔야 합니다.";
+    // The confirmation, in the player's language (Korean: "로그아웃하시겠습니까?
+    // 새 디바이스에서 게임을 하시려면 로그아웃을 하셔야 합니다.").
+    static constexpr const char* KEY_CONFIRM = "uiKakaoLogoutConfirm";
 
     float elapsedTimeKey = 0.0f;
     bool _isDone = false;

@@ -30,7 +30,10 @@ void PopupMailBox::GoActive()
         if (engine::TableView* table = m_tableView.get())
             table->reload();
         ShowNoneMail();
-    } else if (api) {
+    }
+    // The list shown at once is the copy; a copy from a while ago is fetched
+    // again, so mail sent during play shows without a restart.
+    if (api && (!mail || mail->IsStaleMail())) {
         api->CallStartGetMail();
         api->RegistNotifyRequest(ZU_REQUEST::GET_MAIL, &game_object());
     }

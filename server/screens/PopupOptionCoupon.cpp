@@ -116,6 +116,7 @@ void PopupOptionCoupon::ClickCoupon()
     const std::string code = TypedCoupon();
     if (code == ZULocalUser::Instance().GetLastCoupon()) {
         ShowMessage("uiAlreadyUsedCoupon");
+        ClearTypedCoupon();
     } else if (code.empty()) {
         ShowMessage("uiCouponEmpty");
     } else if (CouponSettings::Current().IsConsoleCode(code)) {
@@ -153,8 +154,12 @@ void PopupOptionCoupon::NotifyReq(const engine::Value& dict)
     if (IntMember(dict, "req") != static_cast<int>(ZU_REQUEST::COUPON_USE))
         return;
     if (Member(dict, "errorCode")) {
+        const char* key = ErrorMessageKey(IntMember(dict, "errorCode"));
         if (warn)
-            warn->set_text(Localized(ErrorMessageKey(IntMember(dict, "errorCode"))));
+            warn->set_text(Localized(key));
+        // A code that can never work again does not stay typed.
+        if (std::string_view(key) == "uiAlreadyUsedCoupon")
+            ClearTypedCoupon();
         return;
     }
     const int token = IntMember(dict, "token");
@@ -172,6 +177,11 @@ void PopupOptionCoupon::NotifyReq(const engine::Value& dict)
         warn->set_text(engine::text::format(Localized("uiCouponGet"), IntMember(dict, "value"), currency));
     }
     ShowLastCoupon();
+    ClearTypedCoupon();
+}
+
+void PopupOptionCoupon::ClearTypedCoupon()
+{
     if (ZUCouponController* coupons = ZUCouponController::Find())
         coupons->Reset();
     ShowCurrCoupon();

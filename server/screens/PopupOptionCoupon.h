@@ -49,6 +49,8 @@ protected:
 
 private:
     void ShowCurrCoupon();
+    // Empties the typed code and shows it so.
+    void ClearTypedCoupon();
     void ShowLastCoupon();
     void ShowMessage(const char* key);
 };

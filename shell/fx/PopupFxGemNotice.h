@@ -20,6 +20,7 @@ public:
     void DelayClosePopup();
 
     const engine::MethodTable* method_table() const override;
+    using PopupFx::GoActive;
     void GoActive() override;
 
 protected:

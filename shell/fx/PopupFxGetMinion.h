@@ -11,5 +11,7 @@ public:
     engine::Ref<engine::Image> _imgRevFrame;
     engine::Ref<engine::Text> _tDesc;
 
+    using PopupFx::GoActive;
+
     void GoActive() override;
 };

@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::Text> _tDesc;
 
     static constexpr float CLOSE_DELAY = 1.8f;
+    using PopupFx::GoActive;
     void GoActive() override;
 
 private:

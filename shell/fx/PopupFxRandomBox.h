@@ -14,5 +14,7 @@ public:
     engine::Ref<engine::Image> _imgShopItem;
     engine::Ref<engine::Text> _tDesc;
 
+    using PopupFx::GoActive;
+
     void GoActive() override;
 };

@@ -12,5 +12,7 @@ public:
     engine::Ref<engine::Image> _imgRevFrame;
     engine::Ref<engine::Text> _tDesc;
 
+    using PopupFx::GoActive;
+
     void GoActive() override;
 };

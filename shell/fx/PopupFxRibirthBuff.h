@@ -14,5 +14,7 @@ public:
     engine::Ref<engine::Text> _tQuestTimeBuff;
     engine::Ref<engine::Text> _tQuestCostBuff;
 
+    using PopupFx::GoActive;
+
     void GoActive() override;
 };

@@ -2,6 +2,7 @@
 
 #include "data/ZUDouble.h"
 #include "engine/Value.h"
+#include "engine/ui/ToggleGroup.h"
 #include "shell/PopupManager.h"
 #include "shell/main/IDeckLink.h"
 #include "shell/main/IDungeonLink.h"
@@ -21,6 +22,8 @@ void TabStart::start()
     SetActive(Shop, false);
     if (auto* t = toggleInit.get())
         t->set_is_on(true);
+    _lastOpen = toggleInit;
+    FollowOpenTabs();
     ShowMainTokenBar(true);
     ActiveArrowMinion();
     UnactiveArrowMinion();
@@ -125,12 +128,32 @@ void TabStart::SetStateNormal()
     Colour(_tMagic, OPEN_LABEL);
 }
 
+void TabStart::FollowOpenTabs()
+{
+    engine::Toggle* init = toggleInit.get();
+    engine::ToggleGroup* group = init ? init->group() : nullptr;
+    if (!group)
+        return;
+    for (engine::Toggle* t : group->members()) {
+        // The lockable tabs are followed by their Allow steps (their
+        // listeners are replaced when the lock changes).
+        if (t == toggleDungeon.get() || t == toggleRelic.get() || t == toggleMagic.get())
+            continue;
+        t->on_value_changed.add([this, ref = engine::Ref<engine::Toggle>(t)](bool isOn) {
+            if (isOn)
+                _lastOpen = ref;
+        }, engine::Ref<engine::Object>(this));
+    }
+}
+
 void TabStart::NotAllow(bool isOn)
 {
     if (!isOn)
         return;
-    if (auto* t = toggleInit.get())
-        t->set_is_on(true);
+    // Back to the tab the player was on, not to the first one.
+    engine::Toggle* back = _lastOpen.get() ? _lastOpen.get() : toggleInit.get();
+    if (back)
+        back->set_is_on(true);
     if (PopupManager* pm = PopupManager::Instance())
         pm->Show(POPUP::COMMON, static_cast<uint32_t>(PopupCommon::TYPE::ONLY_CONFIRM),
                  engine::Value(static_cast<int32_t>(PopupCommon::DESC::NOT_ALLOW_UNTIL_ONE_REBIRTH)));
@@ -138,18 +161,24 @@ void TabStart::NotAllow(bool isOn)
 
 void TabStart::AllowDungeon(bool isOn)
 {
+    if (isOn)
+        _lastOpen = toggleDungeon;
     SetActive(Dungeon, isOn);
     Tab(static_cast<int>(TAB::DUNGEON));
 }
 
 void TabStart::AllowRelic(bool isOn)
 {
+    if (isOn)
+        _lastOpen = toggleRelic;
     SetActive(Item, isOn);
     Tab(static_cast<int>(TAB::RELIC));
 }
 
 void TabStart::AllowMagic(bool isOn)
 {
+    if (isOn)
+        _lastOpen = toggleMagic;
     SetActive(Magic, isOn);
     Tab(static_cast<int>(TAB::MAGIC));
 }

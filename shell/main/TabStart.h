@@ -91,5 +91,8 @@ private:
 
     bool _isPressedMinionTab = false;
     bool _isLocked = false;
+    // The tab shown before a locked one was pressed; it is shown again.
+    engine::Ref<engine::Toggle> _lastOpen;
+    void FollowOpenTabs();
     std::array<bool, static_cast<size_t>(TUTORIAL_INDEX::MAX)> _tutorialPending{};
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Toggle.h"
+#include "server/ZUKakaoClient.h"
 #include "server/screens/OptionKakaoLeave.h"
 #include "server/screens/OptionKakaoLogout.h"
 #include "shell/PanelBase.h"
@@ -97,13 +98,19 @@ engine::GameObject* BuildOption(engine::GameObject* parent)
     sound.add_component<OptionToggleSound>();
     y -= ENTRY_STEP;
 
-    // The KakaoTalk account entries.
-    engine::Button& logout = ScreenParts::CaptionButton("OptionKakaoLogout", *panel, {0.0f, y}, ENTRY_SIZE, "로그아웃");
-    logout.game_object().add_component<OptionKakaoLogout>();
-    y -= ENTRY_STEP;
-    engine::Button& leave = ScreenParts::CaptionButton("OptionKakaoLeave", *panel, {0.0f, y}, ENTRY_SIZE, "게임 탈퇴");
-    leave.game_object().add_component<OptionKakaoLeave>();
-    y -= ENTRY_STEP;
+    // The KakaoTalk account entries, only with a messenger login: both end
+    // by wiping the device, which without an account only loses the game.
+    const ZUKakaoClient* messenger = engine::find_first<ZUKakaoClient>();
+    if (messenger && messenger->Client().IsLoggedIn()) {
+        engine::Button& logout = ScreenParts::CaptionButton("OptionKakaoLogout", *panel, {0.0f, y}, ENTRY_SIZE,
+                                                            ScreenParts::Localized("lblKakaoLogout"));
+        logout.game_object().add_component<OptionKakaoLogout>();
+        y -= ENTRY_STEP;
+        engine::Button& leave = ScreenParts::CaptionButton("OptionKakaoLeave", *panel, {0.0f, y}, ENTRY_SIZE,
+                                                           ScreenParts::Localized("lblKakaoLeave"));
+        leave.game_object().add_component<OptionKakaoLeave>();
+        y -= ENTRY_STEP;
+    }
 
     if (OptionSettings::Current().enableTestReset) {
         engine::Button& reset =

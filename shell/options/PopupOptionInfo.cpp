@@ -1,5 +1,7 @@
 #include "shell/options/PopupOptionInfo.h"
 
+#include <algorithm>
+
 #include "engine/Text.h"
 #include "shell/RichText.h"
 #include "shell/screens/ScreenParts.h"
@@ -30,7 +32,10 @@ void PopupOptionInfo::GoActive()
     ResetName();
     SetLine(_tId.get(), "uiId", user.GetUserId());
     SetCount(_tTotalRebirth.get(), "uiTotalRebirth", user.GetArchievement_totalRebirth());
-    SetCount(_tMaxStage.get(), "uiMaxStage", user.GetScore_maxStage());
+    // Saves from before the best stage followed wins still hold the stage
+    // reached in this run and the one before the last rebirth.
+    SetCount(_tMaxStage.get(), "uiMaxStage",
+             std::max({user.GetScore_maxStage(), user.GetMaxThisTimeStage(), user.GetLastMaxStage()}));
     SetCount(_tTotalMedals.get(), "uiTotalMedals", user.GetArchievement_totalMedal());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Objects.h"
+#include "shell/screens/CodeKeypadKeyboard.h"
 #include "shell/screens/ScreenParts.h"
 
 namespace CodeKeypad {
@@ -17,6 +18,7 @@ engine::GameObject& Build(engine::GameObject& panel, float top, const AddKey& ad
 {
     engine::GameObject& keypad = engine::create_object("Keypad", &panel);
     keypad.rect().stretch();
+    keypad.add_component<CodeKeypadKeyboard>();
     int index = 0;
     auto key = [&](const std::string& name, const std::string& caption, char ch, bool isBack, bool isReset) {
         const int column = index % KEYPAD_COLUMNS;

@@ -2,7 +2,8 @@
 // The code keypad the load popup and the coupon popup share: one key per
 // character of KEYPAD_CHARACTERS ("Key_<c>"), then "KeyBack" and "KeyReset",
 // in rows of six under a "Keypad" object. Each popup gives its own key
-// component through `addKey`.
+// component through `addKey`. The keyboard types on it too
+// (CodeKeypadKeyboard).
 #include <functional>
 
 #include "engine/GameObject.h"

@@ -34,14 +34,18 @@ engine::GameObject& NoticeRoot(std::string name, engine::GameObject* parent)
     return root;
 }
 
-engine::Text& Message(engine::GameObject& panel, std::string text, float y = 50.0f)
+// Shrinks a long text to fit, never grows a short one past the size every
+// other popup text has.
+engine::Text& ShrinkToFit(engine::Text& label)
 {
-    engine::Text& label = Label("Desc", panel, {0.0f, y}, {480.0f, 160.0f}, 24.0f, std::move(text));
-    // Shrinks a long text to fit, never grows a short one past the size
-    // every other popup text has.
     label.set_best_fit(true);
     label.set_best_fit_range(std::max(1, label.font_size() / 2), label.font_size());
     return label;
+}
+
+engine::Text& Message(engine::GameObject& panel, std::string text, float y = 50.0f)
+{
+    return ShrinkToFit(Label("Desc", panel, {0.0f, y}, {480.0f, 160.0f}, 24.0f, std::move(text)));
 }
 
 engine::GameObject* BuildExitForSceneLoader(engine::GameObject* parent)
@@ -63,8 +67,9 @@ engine::GameObject* BuildStartError(const char* name, std::string message, engin
     engine::GameObject& root = NoticeRoot(name, parent);
     auto& notice = root.add_component<LogPopupStartError>();
     engine::GameObject& panel = ScreenParts::Panel(root, {540.0f, 420.0f});
-    Label("Title", panel, {0.0f, 150.0f}, {500.0f, 60.0f}, 28.0f, std::move(message));
-    notice._desc = &Message(panel, {}, 30.0f);
+    // Room for two lines in every language, shrunk to fit rather than cut off.
+    ShrinkToFit(Label("Title", panel, {0.0f, 150.0f}, {500.0f, 100.0f}, 28.0f, std::move(message)));
+    notice._desc = &Message(panel, {}, 20.0f);
     notice._btn = &CaptionButton("Btn", panel, {0.0f, -140.0f}, {260.0f, 70.0f}, Localized("lblCommunity"));
     return &root;
 }

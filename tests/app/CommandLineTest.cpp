@@ -49,13 +49,26 @@ TEST(ZugameCommandLine, HelpNamesTheOptionsAndTheBackendToken)
     for (const char* word : {"--help", "--content-dir", "--developer", "--data-dir", "--backend",
                              "ZU_BACKEND_TOKEN", "--backend-token-file"})
         EXPECT_NE(r.output.find(word), std::string::npos) << word << "\n" << r.output;
+    // Only what the developer tools have.
+    EXPECT_EQ(r.output.find("spawn"), std::string::npos) << r.output;
+}
+
+TEST(ZugameCommandLine, AnEmptyDataFolderIsRefusedNotTakenAsTheDefault)
+{
+    engine::testing::TempDir dir;
+    const Outcome r = run(ZU_GAME_EXE, "--headless --frames 1 --data-dir ''", dir.path());
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("--data-dir needs a folder"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("scene 0"), std::string::npos) << r.output;
 }
 
 TEST(ZugameCommandLine, AMalformedBackendIsRefusedBeforeTheStart)
 {
     engine::testing::TempDir dir;
     for (const char* url : {"127.0.0.1:8080", "http://127.0.0.1", "http://127.0.0.1:0", "http://127.0.0.1:70000",
-                            "http://127.0.0.1:80x", "https://127.0.0.1:8080", "http://a b:80"}) {
+                            "http://127.0.0.1:80x", "https://127.0.0.1:8080", "http://a b:80",
+                            // Well formed but not this machine: the token would travel in clear.
+                            "http://example.com:8080", "http://10.0.0.5:8080", "http://localhost.evil:80"}) {
         const Outcome r = run(ZU_GAME_EXE, "--headless --frames 1 --data-dir " + quoted(dir.path() / "d") +
                                            " --backend " + quoted(url), dir.path());
         EXPECT_EQ(r.status, 2) << url << "\n" << r.output;
@@ -121,3 +134,20 @@ TEST(ZubackendCommandLine, HelpExitsZeroAndANewDataFolderIsMade)
 }
 
 } // namespace
+
+TEST(ZubattlerunCommandLine, ArgumentsAreCheckedAndNoneIsIgnored)
+{
+    engine::testing::TempDir dir;
+    for (const char* args : {"--stage", "--stage 5 --battles", "--stage x", "--stage 12abc", "--battles -1",
+                             "--seed 1.5", "--max-seconds 0", "--deck-level 40 extra", "--data-dir ''",
+                             "--no-such 1"}) {
+        const Outcome r = run(ZU_BATTLERUN_EXE, args, dir.path());
+        EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
+        EXPECT_NE(r.output.find("usage: zubattlerun"), std::string::npos) << args << "\n" << r.output;
+        EXPECT_EQ(r.output.find(" log "), std::string::npos) << "nothing played: " << args;
+    }
+    const Outcome ok = run(ZU_BATTLERUN_EXE, "--stage 3 --battles 1 --seed 7 --max-seconds 120 --data-dir " +
+                                                 quoted(dir.path() / "run"), dir.path());
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_NE(ok.output.find("battle   1 stage    3"), std::string::npos) << ok.output;
+}

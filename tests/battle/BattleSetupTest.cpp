@@ -99,8 +99,9 @@ TEST_F(BattleSetupTest, EachStageGetsItsMapLeaderAndTowers)
             EXPECT_TRUE(c.table->count(GC().GetMapName())) << GC().GetMapName();
             auto* boss = dynamic_cast<ZUPortalBoss*>(GC().GetEnemyHero());
             EXPECT_EQ(boss != nullptr, c.leader != ZUPortal::TYPE_PORTAL::NORMAL);
-            if (boss)
+            if (boss) {
                 EXPECT_EQ(boss->IsImmunMagicAtk(), c.leader == ZUPortal::TYPE_PORTAL::BOSS_50);
+            }
             const std::set<size_t> places = TowerPlaces();
             EXPECT_EQ(places.size(), Towers().size()) << "every tower stands on a tower place";
             EXPECT_GE(Towers().size(), c.minTowers);
@@ -109,8 +110,9 @@ TEST_F(BattleSetupTest, EachStageGetsItsMapLeaderAndTowers)
                 for (size_t p : places)
                     EXPECT_LT(p, 3u) << "the round stages use the first three places";
                 // A draw past the first three places leaves all three towers.
-                if (c.stage % 1000 != 0 && GC().GetTowerPositions().size() == 3)
+                if (c.stage % 1000 != 0 && GC().GetTowerPositions().size() == 3) {
                     EXPECT_EQ(places.size(), 2u);
+                }
             }
             towerCounts.insert(Towers().size());
             // The treasure box gets the map's box places.
@@ -120,8 +122,9 @@ TEST_F(BattleSetupTest, EachStageGetsItsMapLeaderAndTowers)
             journal->clear();
             Rebuild();
         }
-        if (c.maxTowers > c.minTowers && c.stage % 500 != 0)
+        if (c.maxTowers > c.minTowers && c.stage % 500 != 0) {
             EXPECT_EQ(towerCounts.size(), 2u) << "both outcomes of the chance appear in 12 battles";
+        }
     }
 }
 

@@ -215,7 +215,10 @@ const char* const kNamedKeys[] = {
     // mail, coupons, stage counter
     "uiLeagueMsgTitle", "uiLeagueMsgDesc", "uiEventMsgTitle", "uiEventMsgDesc", "uiWeekLeagueMsgTitle",
     "uiWeekLeagueMsgDesc", "uiCouponEmpty", "uiCouponError0", "uiCouponError1", "uiAlreadyUsedCoupon",
-    "uiCouponError3", "uiCouponError5", "uiCouponGet", "uiSkipTitle", "uiSkipStage", "uiStage",
+    "uiCouponError3", "uiCouponError5", "uiCouponGet", "uiSkipTitle", "uiSkipStage", "uiStage", "uiStageTitle",
+    // the messenger account's entries, the free-dia wall
+    "lblKakaoLogout", "lblKakaoLeave", "uiKakaoLogoutConfirm", "uiKakaoLeaveConfirm1", "uiKakaoLeaveConfirm2",
+    "uiKakaoLeaveError", "uiKakaoLoggedOut", "uiKakaoLeft", "uiGameClosing", "uiOfferWallEmpty",
     // magic, minions, relics
     "uiMagicOpen", "uiUpgrade", "uiMax", "uiConditionMagicOpen", "uiInUse", "Lv.{0}", "uiLevelup", "uiLevup",
     "uiBuy", "uiMaxLevel", "uiMinionDeckSlotBuy", "uiMinionInvenSlotBuy", "uiRelicInvenSlotBuy", "uiSellMinion",
@@ -253,7 +256,7 @@ const std::map<std::string, int> kFormatArgs = {
     {"uiWeekLeagueMsgTitle", 1}, {"uiCouponGet", 2}, {"uiSkipStage", 1}, {"uiConditionMagicOpen", 1},
     {"Lv.{0}", 1}, {"uiMinionDeckSlotBuy", 1}, {"uiMinionInvenSlotBuy", 1}, {"uiRelicInvenSlotBuy", 1},
     {"relicSlotBuy", 2}, {"uiQuestBuffOpenCondition", 1}, {"uiQuestBuffCondition", 1}, {"uiLeagueResult", 1},
-    {"tuto_rebirth_0", 2}, {"shopDesc10", 1}, {"shopDesc11", 1},
+    {"tuto_rebirth_0", 2}, {"shopDesc10", 1}, {"shopDesc11", 1}, {"uiStageTitle", 1},
     {"magicDesc0", 2}, {"magicDesc1", 2}, {"magicDesc2", 1}, {"magicDesc3", 1}, {"magicDesc4", 1},
     {"magicDesc5", 2}, {"magicDesc6", 1}, {"magicDesc7", 3}, {"magicDesc8", 3}, {"magicDesc9", 1},
 };

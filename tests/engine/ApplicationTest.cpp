@@ -141,6 +141,7 @@ TEST(Input, BackKeyIsALevelAndTextIsPerFrame)
 TEST(Audio, RecordsAndPlaysForTheClipLengthUnlessPaused)
 {
     engine::App app;
+    app.audio().set_recording(true);
     app.audio().set_clip_length("hit", 0.5);
     auto& src = engine::create_object("Sfx").add_component<engine::AudioSource>();
     src.set_clip("hit");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Objects.h"
@@ -168,6 +170,42 @@ TEST_F(InputBridgeTest, APressHeldAcrossRunsKeepsDragging)
     after.mouse_move(60, 150);
     h.step();
     EXPECT_EQ(h.app().input().touch_count(), 0u) << "a released button does not come back";
+}
+
+// Taps quicker than a frame: each press and release between two frames
+// still makes its own click, none is swallowed by the one before.
+TEST_F(InputBridgeTest, TapsQuickerThanAFrameEachClick)
+{
+    bridge.mouse_down(25, 25);
+    bridge.mouse_up(25, 25);
+    bridge.mouse_down(25, 25);
+    bridge.mouse_up(25, 25);
+    h.step();
+    bridge.mouse_down(25, 25);
+    bridge.mouse_up(25, 25);
+    for (int i = 0; i < 8; ++i)
+        h.step();
+    EXPECT_EQ(clicks, 3);
+}
+
+// Letters and digits pressed while no field has the focus reach the game as
+// typed text (the code keypads read it); with a modifier they do not.
+TEST_F(InputBridgeTest, LetterAndDigitKeysTypeWithoutAFocusedField)
+{
+    auto key = [&](SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        bridge.handle(e);
+    };
+    key(SDLK_a);
+    key(SDLK_7);
+    key(SDLK_KP_3);
+    key(SDLK_c, KMOD_LCTRL);
+    key(SDLK_F1);
+    h.step();
+    EXPECT_EQ(h.app().input().text(), "a73");
 }
 
 TEST_F(InputBridgeTest, EscapeIsTheBackKeyHeldWhileDown)

@@ -24,27 +24,33 @@ TEST(PlaceholderStyle, ColourIsStablePerNameAndSpreadsAcrossNames)
     EXPECT_GT(seen.size(), 40u);
 }
 
-TEST(PlaceholderStyle, LabelIsTheNamesLastWord)
+TEST(PlaceholderStyle, IconFamiliesGetTheirSymbol)
 {
+    using engine::sdl::PlaceholderSymbol;
     struct Case {
         const char* name;
-        const char* label;
+        PlaceholderSymbol symbol;
+        bool off;
     };
     const Case cases[] = {
-        {"UI/Icons/icon_gold", "gold"},
-        {"minions/minion_3", "minion 3"},
-        {"flags/00", "flags 00"},
-        {"portal", "portal"},
-        {"UI/Button/btn-red", "red"},
-        {"42", "42"},
-        {"///", "///"},
+        {"icon/token_0", PlaceholderSymbol::Coin, false},
+        {"icon/quest_3", PlaceholderSymbol::Quest, false},
+        {"icon/quest_off_3", PlaceholderSymbol::Quest, true},
+        {"icon/magic_off_9", PlaceholderSymbol::Star, true},
+        {"ui/check", PlaceholderSymbol::Check, false},
+        {"icon/relic_12", PlaceholderSymbol::Gem, false},
+        // A folder or a word named like a family does not make a sprite an icon.
+        {"token/panel", PlaceholderSymbol::None, false},
+        {"ui/token_slot", PlaceholderSymbol::None, false},
+        {"icons/icon_gold", PlaceholderSymbol::None, false},
+        {"ui/checkbox", PlaceholderSymbol::None, false},
+        {"ui/toggle_off", PlaceholderSymbol::None, true},
+        {"ui/input", PlaceholderSymbol::None, false},
+        {"minions/minion_3", PlaceholderSymbol::None, false},
+        {"", PlaceholderSymbol::None, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(PlaceholderStyle::label_for(c.name), c.label) << c.name;
-}
-
-TEST(PlaceholderStyle, LabelColourContrastsWithTheBackground)
-{
-    EXPECT_EQ(PlaceholderStyle::label_color(engine::Color::white()), engine::Color::black());
-    EXPECT_EQ(PlaceholderStyle::label_color({0.2f, 0.2f, 0.5f, 1.0f}), engine::Color::white());
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceholderStyle::symbol_for(c.name), c.symbol) << c.name;
+        EXPECT_EQ(PlaceholderStyle::is_off(c.name), c.off) << c.name;
+    }
 }

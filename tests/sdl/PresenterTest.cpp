@@ -15,6 +15,20 @@ TEST(Presenter, FrameStepIsTheRealTimeCappedAtAThirdOfASecond)
     EXPECT_DOUBLE_EQ(Presenter::frame_step(std::numeric_limits<double>::quiet_NaN()), 0.0);
 }
 
+// Sixty frames a second on the wall clock: each frame is due one frame time
+// after the one before, however long drawing took, not a frame time after
+// its own start; a stall restarts the schedule instead of rushing frames.
+TEST(Presenter, FramesAreDueOnAFixedScheduleOfSixtyASecond)
+{
+    const double f = Presenter::kFrameTime;
+    double due = 100.0;
+    for (int i = 0; i < 60; ++i)
+        due = Presenter::next_frame_due(due, due + f * 0.6); // drawing took 60 % of the frame
+    EXPECT_NEAR(due, 101.0, 1e-9) << "60 frames in one second";
+    EXPECT_NEAR(Presenter::next_frame_due(100.0, 100.0 + f * 1.5), 100.0 + f, 1e-12) << "a late frame catches up";
+    EXPECT_DOUBLE_EQ(Presenter::next_frame_due(100.0, 105.0), 105.0) << "after a stall: from now";
+}
+
 TEST(Presenter, OnlyWebAndMailAddressesGoToTheDesktop)
 {
     struct Case {

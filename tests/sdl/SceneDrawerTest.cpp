@@ -1,6 +1,8 @@
 #include "DrawingSupport.h"
 
 #include "engine/anim/Camera.h"
+#include "engine/anim/PlaceholderLook.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SpriteRenderer.h"
 #include "engine/sdl/PlaceholderStyle.h"
 #include "engine/tween/Tweens.h"
@@ -31,19 +33,19 @@ TEST_F(SceneDrawerTest, ImagesDrawTheirTintOrANamedPlaceholder)
     h.build([&] {
         auto& c = make_canvas();
         box(c, "Plain", {40, 40}, {40, 40}).add_component<Image>().set_color(kBlue);
-        // Under 14 px high: no label, so the whole body shows the colour.
+        // A sprite of no icon family: the rounded placeholder in its colour.
         auto& sprite = box(c, "Sprite", {150, 40}, {60, 12}).add_component<Image>();
-        sprite.set_sprite("icons/icon_gold");
+        sprite.set_sprite("ui/banner");
         auto& tinted = box(c, "Tinted", {150, 100}, {60, 12}).add_component<Image>();
-        tinted.set_sprite("icons/icon_gold");
+        tinted.set_sprite("ui/banner");
         tinted.set_color({0.5f, 0.5f, 0.5f, 1.0f});
         box(c, "Hidden", {40, 120}, {40, 40}).add_component<Image>().set_color(kRed.with_alpha(0.0f));
     });
     auto f = frame();
     EXPECT_TRUE(near(f.at_engine(40, 40), kBlue));
-    Color gold = PlaceholderStyle::color_for("icons/icon_gold");
-    EXPECT_TRUE(near(f.at_engine(150, 40), gold));
-    EXPECT_TRUE(near(f.at_engine(150, 100), {gold.r * 0.5f, gold.g * 0.5f, gold.b * 0.5f, 1}));
+    Color banner = PlaceholderStyle::color_for("ui/banner");
+    EXPECT_TRUE(near(f.at_engine(150, 40), banner));
+    EXPECT_TRUE(near(f.at_engine(150, 100), {banner.r * 0.5f, banner.g * 0.5f, banner.b * 0.5f, 1}));
     EXPECT_EQ(sdltest::lit(f, 20, 100, 60, 140), 0) << "alpha 0 draws nothing";
     // Rounded corners: the very corner pixel of the placeholder stays background.
     EXPECT_TRUE(sdltest::dark(f.at_engine(120, 34)));
@@ -299,4 +301,49 @@ TEST_F(SceneDrawerTest, ToggleDrawsOnAndOffDifferently)
             differ += a.r != b.r || a.g != b.g || a.b != b.b;
         }
     EXPECT_EQ(differ, 0);
+}
+
+// Stand-ins write nothing: large placeholders, icons and skeletons alike,
+// so a player never reads a sprite or animation name as the game's text.
+TEST_F(WorldDrawingTest, StandInsWriteNoTextAndBattleLooksShowTheirSideAndRank)
+{
+    engine::SkeletonAnimation* ally = nullptr;
+    h.build([&] {
+        make_camera();
+        sprite("ingame/forest_a_1", {100, -10, 5}, {150, 30});
+        auto& a = engine::create_object("ally");
+        a.set_local_position({60, 20, 0});
+        ally = &a.add_component<engine::SkeletonAnimation>();
+        auto& look = a.add_component<engine::PlaceholderLook>();
+        look.tint = kBlue;
+        look.rank = 3;
+        auto& e = engine::create_object("enemy");
+        e.set_local_position({140, 20, 0});
+        e.add_component<engine::SkeletonAnimation>();
+        auto& enemy = e.add_component<engine::PlaceholderLook>();
+        enemy.tint = kRed;
+        enemy.shape = engine::PlaceholderLook::Shape::Round;
+        auto& c = make_canvas();
+        box(c, "Coin", {40, 40}, {60, 60}).add_component<Image>().set_sprite("icon/token_0");
+        box(c, "Panel", {160, 60}, {120, 100}).add_component<Image>().set_sprite("ui/input");
+    });
+    auto f = frame();
+    EXPECT_TRUE(canvas.drawer().written().empty());
+    engine::Camera* cam = engine::Camera::main();
+    // The skeleton box stands on its position: its middle is 36 units up.
+    const engine::Vec2 a = cam->world_to_screen({60, 56});
+    const engine::Vec2 e = cam->world_to_screen({140, 56});
+    EXPECT_TRUE(near(f.at_engine(int(a.x), int(a.y)), kBlue));
+    EXPECT_TRUE(near(f.at_engine(int(e.x), int(e.y)), kRed));
+    // Three gold pips above the ally, none above the enemy.
+    auto gold = [](engine::sdl::Rgba p) { return p.r > 200 && p.g > 170 && p.b < 120; };
+    const engine::Vec2 top = cam->world_to_screen({60, 92});
+    EXPECT_GT(sdltest::count(f, int(top.x) - 20, int(top.y), int(top.x) + 20, int(top.y) + 14, gold), 6);
+    const engine::Vec2 enemyTop = cam->world_to_screen({140, 92});
+    EXPECT_EQ(sdltest::count(f, int(enemyTop.x) - 20, int(enemyTop.y), int(enemyTop.x) + 20, int(enemyTop.y) + 14,
+                             gold),
+              0);
+    // The coin is round: its box's corners show what lies below.
+    EXPECT_TRUE(sdltest::dark(f.at_engine(13, 13)));
+    EXPECT_FALSE(sdltest::dark(f.at_engine(40, 40)));
 }

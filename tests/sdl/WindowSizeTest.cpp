@@ -18,6 +18,7 @@
 #include "engine/sdl/Presenter.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "scenarios/StartupFixture.h"
 #include "shell/PopupManager.h"
 #include "shell/main/TabStart.h"
@@ -125,24 +126,16 @@ protected:
                                           s);
     }
 
-    // No sprite-name label of a placeholder lies under a text drawn later.
-    void ExpectNoPlaceholderLabelUnderAText()
+    // Everything written on the screen is a text of the scene (stand-ins
+    // write nothing a player would read as the game's).
+    void ExpectOnlyTheScenesOwnTexts()
     {
-        const auto& written = window->drawer()->written();
-        for (size_t i = 0; i < written.size(); ++i) {
-            const auto& label = written[i];
-            if (!label.placeholder)
-                continue;
-            for (size_t j = i + 1; j < written.size(); ++j) {
-                const auto& text = written[j];
-                if (text.placeholder)
-                    continue;
-                const float w = std::min(label.x + label.w, text.x + text.w) - std::max(label.x, text.x);
-                const float h = std::min(label.y + label.h, text.y + text.h) - std::max(label.y, text.y);
-                EXPECT_FALSE(w > 1.0f && h > 1.0f)
-                    << "label \"" << label.text << "\" under the text \"" << text.text << "\"";
-            }
-        }
+        std::set<std::string> own;
+        for (engine::Component* c : H().app().world().components())
+            if (auto* t = dynamic_cast<engine::Text*>(c); t && t->is_active_and_enabled())
+                own.insert(t->text());
+        for (const auto& w : window->drawer()->written())
+            EXPECT_TRUE(own.count(w.text)) << "\"" << w.text << "\" is no text of the scene";
     }
 
     int m_shots = 0;
@@ -162,7 +155,7 @@ TEST_P(WindowAtSize, EveryMainScreenControlIsInViewAndOptionsOpensFromAClick)
     if (HasFatalFailure())
         return;
     ExpectAPicture();
-    ExpectNoPlaceholderLabelUnderAText();
+    ExpectOnlyTheScenesOwnTexts();
     ExpectControlsInsideTheWindow();
     ExpectOptionsOpensFromAClick();
     ExpectAPicture();
@@ -248,7 +241,7 @@ TEST_F(WindowSizeTest, TheMagicTabOpensFromAClickAndDrawsItsListAndSlots)
     EXPECT_TRUE(drawn(second)) << second;
     EXPECT_TRUE(drawn(ZUDataManager::Instance().GetLocalizedString("lblMagicUnlock")));
     ExpectAPicture();
-    ExpectNoPlaceholderLabelUnderAText();
+    ExpectOnlyTheScenesOwnTexts();
 
     // A click on a locked slot's button opens the unlock popup over the tab.
     engine::GameObject* unlock = H().find("IdleGameUI/MainScreen/Panels/Magic/TopMenuMagic/Slot1/BtnUnlock");

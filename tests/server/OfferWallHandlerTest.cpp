@@ -96,6 +96,7 @@ TEST_F(OfferWallHandlerTest, TheWallButtonShowsTheWaitingPopupUntilTheContentCom
     EXPECT_TRUE(Shown(POPUP::WAITING));
     Settle();
     EXPECT_FALSE(Shown(POPUP::WAITING));
+    EXPECT_TRUE(Shown(POPUP::COMMON_WITH_STRING)) << "the player is told the wall holds no offers";
     EXPECT_EQ(wallBalanceAnswers, 2) << "asked again when the wall is dismissed";
     EXPECT_EQ(User().GetDumDia(), 5);
 

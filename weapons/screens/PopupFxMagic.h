@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::Image> _imgMagic;
     engine::Ref<engine::Text> _tMagicName;
 
+    using PopupFx::GoActive;
+
     void GoActive() override;
     // Target of the named timer: closes the overlay if it is still shown.
     void DelayClosePopup();

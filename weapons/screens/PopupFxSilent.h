@@ -8,6 +8,7 @@
 
 class PopupFxSilent : public PopupFx {
 public:
+    using PopupFx::GoActive;
     void GoActive() override;
     // Target of the named timer: hides the overlay.
     void DelayClosePopup();

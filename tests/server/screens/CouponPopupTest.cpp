@@ -1,6 +1,7 @@
 // The coupon popup: what a typed code does, and what each outcome shows.
 #include "server/MailCouponFixture.h"
 
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/ui/LogConsole.h"
 #include "server/screens/CouponSettings.h"
@@ -50,6 +51,23 @@ TEST_F(CouponPopupTest, CodesOfOneToSixCharactersAreRefusedWithoutARequestAndSev
     EXPECT_EQ(Typed(), "ABCDEFG");
 }
 
+// The keyboard types on the keypad: letters as capitals, digits, Backspace;
+// other characters are not keys. Not while another popup lies on top.
+TEST_F(CouponPopupTest, TheKeyboardTypesOnTheKeypadOfTheTopPopup)
+{
+    H().app().input().type_text("ab1-c");
+    H().step();
+    EXPECT_EQ(Typed(), "AB1C");
+    H().app().input().type_text("\b\bz");
+    H().step();
+    EXPECT_EQ(Typed(), "ABZ");
+    Popups().Show(POPUP::WAITING, 0, engine::Value(int32_t{0}));
+    H().step();
+    H().app().input().type_text("Q");
+    H().step();
+    EXPECT_EQ(Typed(), "ABZ") << "a popup on top takes the keyboard away";
+}
+
 TEST_F(CouponPopupTest, ErrorNumbersShowTheirMessages)
 {
     const std::pair<int, const char*> cases[] = {{0, "uiCouponError0"}, {1, "uiCouponError1"},
@@ -77,6 +95,17 @@ TEST_F(CouponPopupTest, TheLastUsedCodeIsRefusedWithoutARequestAndZeroWhileNoneW
     Confirm();
     EXPECT_EQ(Warning(), En("uiAlreadyUsedCoupon"));
     EXPECT_EQ(transport->Requests().size(), 1u);
+    EXPECT_EQ(Typed(), "") << "a used code does not stay typed";
+
+    // The server's word that a code is used empties it too; other errors keep it.
+    Type("USEDELSE");
+    Api().NotifyRequest(ZU_REQUEST::COUPON_USE,
+                        engine::Value(engine::ValueMap{{"req", int32_t{11}}, {"errorCode", int32_t{4}}}));
+    EXPECT_EQ(Typed(), "");
+    Type("TYPO");
+    Api().NotifyRequest(ZU_REQUEST::COUPON_USE,
+                        engine::Value(engine::ValueMap{{"req", int32_t{11}}, {"errorCode", int32_t{0}}}));
+    EXPECT_EQ(Typed(), "TYPO");
 }
 
 TEST_F(CouponPopupTest, AGoldCouponAddsTheGoldShowsTheAmountAndEmptiesTheCode)

@@ -5,6 +5,7 @@
 #include "engine/FileUtil.h"
 #include "engine/MethodTable.h"
 #include "shell/RichText.h"
+#include "shell/screens/ScreenParts.h"
 #include "server/screens/KakaoScreens.h"
 #include "server/screens/OptionKakaoLeave.h"
 #include "server/screens/OptionKakaoLogout.h"
@@ -14,6 +15,14 @@ namespace kakao_test {
 namespace {
 
 constexpr const char* kPreSaveOk = R"({"result":1,"method":"pre_save","pre_save":true,"server_dia":100})";
+constexpr const char* kLoggedIn = R"({"user": {"id": "1001", "name": "Me"}})";
+// A text of the player's language, never its key.
+std::string Text(const char* key)
+{
+    const std::string text = ScreenParts::Localized(key);
+    EXPECT_NE(text, key) << "no text for " << key;
+    return text;
+}
 
 class KakaoAccountTest : public KakaoFixture {
 protected:
@@ -23,6 +32,7 @@ protected:
         Prefs().set_int("ShowIntro", 1);
         Prefs().set_int("lang", 3);
         ASSERT_TRUE(Prefs().flush());
+        Client(kLoggedIn);
     }
     std::string Entry(const char* name) { return PathOf(POPUP::OPTION, std::string("Panel/") + name); }
     // Options menu → logout → yes.
@@ -31,7 +41,7 @@ protected:
         Show(POPUP::OPTION);
         ASSERT_TRUE(H().click(Entry("OptionKakaoLogout"))) << H().last_error();
         H().step();
-        ASSERT_EQ(ShownText(), OptionKakaoLogout::TEXT_CONFIRM);
+        ASSERT_EQ(ShownText(), Text(OptionKakaoLogout::KEY_CONFIRM));
         ASSERT_TRUE(H().click(PathOf(POPUP::COMMON_WITH_STRING, "Panel/BtnConfirm"))) << H().last_error();
         H().step();
     }
@@ -111,10 +121,10 @@ TEST_F(KakaoAccountTest, LeaveAsksTwiceAndCompletesOnlyWhenTheMessengerReportsTh
     Show(POPUP::OPTION);
     ASSERT_TRUE(H().click(Entry("OptionKakaoLeave"))) << H().last_error();
     H().step();
-    EXPECT_EQ(ShownText(), OptionKakaoLeave::TEXT_CONFIRM_1);
+    EXPECT_EQ(ShownText(), Text(OptionKakaoLeave::KEY_CONFIRM_1));
     ASSERT_TRUE(H().click(PathOf(POPUP::COMMON_WITH_STRING, "Panel/BtnConfirm"))) << H().last_error();
     H().step();
-    EXPECT_EQ(ShownText(), OptionKakaoLeave::TEXT_CONFIRM_2);
+    EXPECT_EQ(ShownText(), Text(OptionKakaoLeave::KEY_CONFIRM_2));
     ASSERT_TRUE(H().click(PathOf(POPUP::COMMON_WITH_STRING, "Panel/BtnConfirm"))) << H().last_error();
     H().step();
     EXPECT_TRUE(Prefs().has("ShowIntro")) << "the second yes hands over to the messenger only";
@@ -125,7 +135,7 @@ TEST_F(KakaoAccountTest, LeaveAsksTwiceAndCompletesOnlyWhenTheMessengerReportsTh
     Api().NotifyRequest(ZU_REQUEST::LEAVE_KAKAO,
                         engine::Value(engine::ValueMap{{"req", int32_t{17}}, {"errorCode", std::string("1")}}));
     H().step();
-    EXPECT_EQ(ShownText(), OptionKakaoLeave::TEXT_ERROR);
+    EXPECT_EQ(ShownText(), Text(OptionKakaoLeave::KEY_ERROR));
     EXPECT_TRUE(Prefs().has("ShowIntro"));
 
     Api().NotifyRequest(ZU_REQUEST::LEAVE_KAKAO, engine::Value(engine::ValueMap{{"req", int32_t{17}}}));
@@ -188,6 +198,35 @@ TEST_F(KakaoAccountTest, TheMismatchPopupsLogoutQuitsAfterItsNotice)
     EXPECT_FALSE(H().quit_requested());
     H().advance(0.2);
     EXPECT_TRUE(H().quit_requested());
+}
+
+// Without a messenger login there is no account to end: the menu offers
+// neither entry, so no click can wipe the game; with one, both show in the
+// player's language (English here).
+class KakaoAccountEntriesTest : public KakaoFixture {};
+
+TEST_F(KakaoAccountEntriesTest, OnlyAMessengerLoginShowsLogoutAndLeave)
+{
+    struct Case {
+        const char* kakaoFile;
+        bool shown;
+    };
+    for (const Case c : {Case{nullptr, false}, Case{R"({"friends": []})", false}, Case{kLoggedIn, true}}) {
+        const std::string what = c.kakaoFile ? c.kakaoFile : "no messenger";
+        Launch();
+        KakaoScreens::Register(H().app().resources());
+        if (c.kakaoFile)
+            Client(c.kakaoFile);
+        Show(POPUP::OPTION);
+        engine::GameObject* logout = H().find(PathOf(POPUP::OPTION, "Panel/OptionKakaoLogout"));
+        engine::GameObject* leave = H().find(PathOf(POPUP::OPTION, "Panel/OptionKakaoLeave"));
+        EXPECT_EQ(logout != nullptr, c.shown) << what;
+        EXPECT_EQ(leave != nullptr, c.shown) << what;
+        if (logout && leave) {
+            EXPECT_EQ(H().text(logout->path() + "/Text"), "Log out");
+            EXPECT_EQ(H().text(leave->path() + "/Text"), "Delete account");
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/ui/TableCell.h"
 #include "engine/ui/TableView.h"
+#include "server/ZUMailController.h"
 #include "server/screens/CellMail.h"
 
 namespace server_testing {
@@ -62,6 +63,15 @@ TEST_F(MailBoxTest, OpeningUnloadedFetchesAndFillsOneRowPerMail)
     Show(POPUP::MAIL);
     EXPECT_EQ(CountRequests("get_msg"), 1u);
     EXPECT_EQ(H().visible_rows(P("TableView")).size(), 2u);
+
+    // A while later mail may have come (an administrator's, a league's): the
+    // copy shows at once and the server is asked again.
+    Popups().ClosePopupIfAlive(POPUP::MAIL);
+    H().advance(ZUMailController::MAIL_STALE_SECONDS + 1.0);
+    transport->QueueReply(TWO_MAILS);
+    Show(POPUP::MAIL);
+    EXPECT_EQ(H().visible_rows(P("TableView")).size(), 2u);
+    EXPECT_EQ(CountRequests("get_msg"), 2u);
 }
 
 TEST_F(MailBoxTest, AnEmptyMailboxShowsTheNoMailText)

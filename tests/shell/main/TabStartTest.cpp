@@ -74,6 +74,27 @@ TEST_F(TabStartTest, LockedTabShowsMessage36AndFallsBackToQuest)
     EXPECT_EQ(h->color(P("TabBar/TabRelic/Label")), TabStart::LOCKED_LABEL);
 }
 
+// The player on the shop or the minions presses a locked tab: told why, and
+// left where they were, not sent to the quests.
+TEST_F(TabStartTest, ALockedTabKeepsTheTabThePlayerWasOn)
+{
+    ASSERT_TRUE(tabs().IsLocked());
+    for (const char* from : {"TabShop", "TabMinion"}) {
+        h->set_toggle(P(std::string("TabBar/") + from), true);
+        h->step();
+        pm().CloseLastPopup();
+        h->step();
+        h->set_toggle(P("TabBar/TabRelic"), true);
+        h->step();
+        EXPECT_EQ(Shown(POPUP::COMMON), (std::pair<int64_t, int32_t>{0, 36})) << from;
+        EXPECT_TRUE(h->is_on(P(std::string("TabBar/") + from))) << from;
+        EXPECT_FALSE(h->is_on(P("TabBar/TabQuest"))) << from;
+        EXPECT_FALSE(h->is_on(P("TabBar/TabRelic"))) << from;
+        EXPECT_FALSE(PanelShown("Relic"));
+        EXPECT_FALSE(PanelShown("Quest")) << from;
+    }
+}
+
 TEST_F(TabStartTest, UnlockedTabsOpenTheirPanelsAndTheNewTabDecidesTheBar)
 {
     tabs().SetStateNormal();
