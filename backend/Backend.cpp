@@ -17,6 +17,7 @@
 #include "backend/methods/SellMinionMethod.h"
 #include "backend/methods/SendPresentMethod.h"
 #include "backend/methods/MailMethods.h"
+#include "backend/methods/RelicShopMethods.h"
 #include "backend/methods/TransferMethods.h"
 
 #include <chrono>
@@ -57,6 +58,7 @@ Backend::Backend(BackendOptions options)
     MailMethods::Register(m_methods);
     CouponMethods::Register(m_methods);
     SellMinionMethod::Register(m_methods);
+    RelicShopMethods::Register(m_methods, options.relics ? options.relics : RelicRules::FromContent());
 }
 
 Backend::~Backend() = default;

@@ -21,12 +21,16 @@
 namespace backend {
 
 class Database;
+class RelicRules;
 
 struct BackendOptions {
     // A file path, or ":memory:" for a private database.
     std::string databasePath = ":memory:";
     // The server's clock in Unix UTC seconds; the system clock when empty.
     std::function<int64_t()> now;
+    // The relic table the relic requests are priced from; when empty, the
+    // data file of the engine's content folder.
+    std::shared_ptr<const RelicRules> relics;
 };
 
 struct BackendReply {

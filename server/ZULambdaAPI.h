@@ -183,6 +183,13 @@ public:
     // (ZULambdaAPI_Relic.cpp); the server prices it from its own count of
     // open slots and the relic collection handles the reply.
     bool CallBuyRelicSlot(int diaCost, int gearIndex);
+    // The relic shop and revolution (ZULambdaAPI_Relic.cpp): "use_ticket_r"
+    // (0 dia with a ticket, else the refresh price), "buy_relic_dia" (the
+    // shop row and relic index of a diamond entry) and "rev_relic" (the
+    // target's relic index). The server prices each from its own records.
+    bool CallUseTicketShopRelic(int diaCost);
+    bool CallBuyRelicDia(int diaCost, int row, int itemShopIndex);
+    bool CallRevRelic(int diaCost, int rIndex);
 
     // ---- Kakao (ZULambdaAPI_Kakao.cpp) ----------------------------------------------
     // "send_present_kk": a present to a KakaoTalk friend; the server decides
