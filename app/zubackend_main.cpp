@@ -19,6 +19,9 @@
 // printed or logged, and neither are the account secrets the requests carry
 // in their X-ZU-Account-Secret header.
 #include "backend/Backend.h"
+#include "backend/RelicRules.h"
+#include "data/ZUDataManager.h"
+#include "engine/DataResources.h"
 #include "backend/BackendHttpServer.h"
 #include "backend/GiftAdmin.h"
 #include "backend/SecureRandom.h"
@@ -311,7 +314,9 @@ int main(int argc, char** argv)
         const std::string token = ResolveToken(args);
         if (token.empty())
             return 1;
-        backend::Backend be({args.db, {}});
+        // The relic requests are priced from the built data file.
+        engine::set_content_dir(ZU_DEFAULT_CONTENT_DIR);
+        backend::Backend be({args.db, {}, backend::RelicRules::FromData(ZUDataManager::Instance())});
         backend::BackendHttpServer server(be, token);
         const int port = server.Bind(args.port);
         if (port <= 0) {

@@ -58,7 +58,7 @@ Backend::Backend(BackendOptions options)
     MailMethods::Register(m_methods);
     CouponMethods::Register(m_methods);
     SellMinionMethod::Register(m_methods);
-    RelicShopMethods::Register(m_methods, options.relics ? options.relics : RelicRules::FromContent());
+    RelicShopMethods::Register(m_methods, options.relics);
 }
 
 Backend::~Backend() = default;

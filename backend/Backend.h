@@ -28,8 +28,8 @@ struct BackendOptions {
     std::string databasePath = ":memory:";
     // The server's clock in Unix UTC seconds; the system clock when empty.
     std::function<int64_t()> now;
-    // The relic table the relic requests are priced from; when empty, the
-    // data file of the engine's content folder.
+    // The relic table the relic requests are priced from; without it they
+    // are refused.
     std::shared_ptr<const RelicRules> relics;
 };
 

@@ -23,7 +23,8 @@
 // Rebuilding from the save: a slot saved EQUIPED with a relic no longer owned
 // opens (OPEN, id 0), so it can be used again.
 //
-// Saving: UpgradeItem saves; equip, unequip, sale, AppendRelic and a slot
+// Saving: UpgradeItem, the shop's purchases, its ticket replies and the
+// revolution reply save; equip, unequip, sale, AppendRelic and a slot
 // opening leave it to the calling screen or to the next save.
 //
 // Main thread only.
@@ -279,6 +280,10 @@ private:
     void BindTicketTimer();
     void ResetShopTicket();
     void StartTicketTimer(double remainSeconds);
+    void RestartTicketTimer(double remainSeconds);
+    // A ticket state from the server: the diamond popup closes, the balance
+    // and (with a time) the timer follow it.
+    void TakeServerTicket(int32_t shopTicket, int32_t remainTime);
     void RemoveShopEntry(int32_t row);
     void AfterShopGrant();
 

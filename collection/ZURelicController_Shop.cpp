@@ -256,11 +256,8 @@ bool ZURelicController::RequestRefreshToken(int32_t useDia)
 
 void ZURelicController::RefreshToken()
 {
-    if (TicketBalance() < 1) {
-        if (ZUUpgradeController* timers = _upgradeC.get())
-            timers->ForceClear(TIMER_TICKET);
-        StartTicketTimer(Defs::TIME_REFRESH_TOKEN);
-    }
+    if (TicketBalance() < 1)
+        RestartTicketTimer(Defs::TIME_REFRESH_TOKEN);
     ResetShopItemList();
     ReloadShopTableV();
 }
@@ -271,16 +268,26 @@ void ZURelicController::StartTicketTimer(double remainSeconds)
         timers->StartUpgradeWithRemainTime(TIMER_TICKET, remainSeconds, false);
 }
 
-void ZURelicController::ResponseUseicket(int32_t shopTicket, int32_t remainTime)
+void ZURelicController::TakeServerTicket(int32_t shopTicket, int32_t remainTime)
 {
     if (PopupManager* pm = PopupManager::Instance())
         pm->ClosePopupIfAlive(POPUP::COMMON_DIAMOND);
     SetTicketBalance(shopTicket);
-    if (remainTime > 0) {
-        if (ZUUpgradeController* timers = _upgradeC.get())
-            timers->ForceClear(TIMER_TICKET);
-        StartTicketTimer(remainTime);
-    }
+    // Without a time the running timer, if any, is left alone.
+    if (remainTime > 0)
+        RestartTicketTimer(remainTime);
+}
+
+void ZURelicController::RestartTicketTimer(double remainSeconds)
+{
+    if (ZUUpgradeController* timers = _upgradeC.get())
+        timers->ForceClear(TIMER_TICKET);
+    StartTicketTimer(remainSeconds);
+}
+
+void ZURelicController::ResponseUseicket(int32_t shopTicket, int32_t remainTime)
+{
+    TakeServerTicket(shopTicket, remainTime);
     ResetShopItemList();
     ReloadShopTableV();
     ZULocalUser::Instance().SaveMB();
@@ -288,14 +295,7 @@ void ZURelicController::ResponseUseicket(int32_t shopTicket, int32_t remainTime)
 
 void ZURelicController::ResponseResetShopTicket(int32_t shopTicket, int32_t remainTime)
 {
-    if (PopupManager* pm = PopupManager::Instance())
-        pm->ClosePopupIfAlive(POPUP::COMMON_DIAMOND);
-    SetTicketBalance(shopTicket);
-    if (remainTime > 0) {
-        if (ZUUpgradeController* timers = _upgradeC.get())
-            timers->ForceClear(TIMER_TICKET);
-        StartTicketTimer(remainTime);
-    }
+    TakeServerTicket(shopTicket, remainTime);
     ZULocalUser::Instance().SaveMB();
 }
 
@@ -335,11 +335,8 @@ void ZURelicController::ResetShopTicket()
     ZULocalUser& user = ZULocalUser::Instance();
     if (user.GetIsSynchServer()) {
         SetTicketBalance(user.loaded_t_shop_r);
-        if (user.loaded_rtime_shop_r > 0) {
-            if (ZUUpgradeController* timers = _upgradeC.get())
-                timers->ForceClear(TIMER_TICKET);
-            StartTicketTimer(user.loaded_rtime_shop_r);
-        }
+        if (user.loaded_rtime_shop_r > 0)
+            RestartTicketTimer(user.loaded_rtime_shop_r);
         return;
     }
     if (TicketBalance() >= Defs::MAX_TICKET_RELIC_MINION)
@@ -347,6 +344,7 @@ void ZURelicController::ResetShopTicket()
     const double now = Formula::GetUnixTimeStampUTC();
     const double end = std::min(_shopEndTime, now + Defs::TIME_REFRESH_TOKEN);
     if (end > now) {
+        // Started at the saved end itself, so a save and a load keep it exactly.
         if (ZUUpgradeController* timers = _upgradeC.get()) {
             timers->ForceClear(TIMER_TICKET);
             timers->StartUpgrade(TIMER_TICKET, end, false);

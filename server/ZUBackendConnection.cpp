@@ -6,6 +6,8 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/Backend.h"
+#include "backend/RelicRules.h"
+#include "data/ZUDataManager.h"
 #include "engine/App.h"
 #include "platform/HttpTransport.h"
 #include "platform/InProcessTransport.h"
@@ -39,6 +41,7 @@ std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeBareTransport
         return platform::HttpTransport::FromUrl(options.backendUrl, std::move(token));
     }
     backend::BackendOptions backendOptions;
+    backendOptions.relics = backend::RelicRules::FromData(ZUDataManager::Instance());
     if (!options.dataFolder.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.dataFolder, ec);

@@ -8,10 +8,7 @@
 #include "backend/Transaction.h"
 #include "backend/methods/RelicShopMethods.h"
 
-#include "engine/DataResources.h"
-
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace backend::testing {
@@ -209,29 +206,22 @@ TEST_F(RelicShopRequests, ARevolutionCostsThePriceOfItsRelicsRank)
     }
 }
 
-TEST(RelicRulesFile, TheBuiltDataFileGivesEveryRelicsRankAndRevolution)
+TEST(RelicRulesTable, AResultOutsideTheTableIsNoRevolution)
 {
-    ASSERT_FALSE(RelicRules::FromDataFile(std::vector<uint8_t>(64, 0)));
-    std::ifstream in(std::filesystem::path(ZU_TEST_CONTENT_DIR) / "db" / "zudb", std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto rules = RelicRules::FromDataFile(bytes);
-    ASSERT_TRUE(rules);
-    EXPECT_EQ(rules->Count(), 80);
-    EXPECT_EQ(rules->Rank(0), 0);
-    EXPECT_EQ(rules->Rank(79), 7);
-    EXPECT_FALSE(rules->Rank(80));
-    EXPECT_TRUE(rules->CanRevolve(0));
-    EXPECT_FALSE(rules->CanRevolve(79)) << "the last rank evolves no further";
+    const RelicRules rules({0, 3, 7}, {2, 5});
+    EXPECT_EQ(rules.Count(), 3);
+    EXPECT_EQ(rules.Rank(1), 3);
+    EXPECT_FALSE(rules.Rank(3));
+    EXPECT_FALSE(rules.Rank(-1));
+    EXPECT_TRUE(rules.CanRevolve(0));
+    EXPECT_FALSE(rules.CanRevolve(1)) << "revolves into relic 5, which the table lacks";
+    EXPECT_FALSE(rules.CanRevolve(2)) << "no result given";
 }
 
 TEST(RelicRulesFile, WithoutARelicTableRelicRequestsAreRefused)
 {
     int64_t now = 1'700'000'000;
-    // A content folder without the data file.
-    const std::filesystem::path oldContent = engine::content_dir();
-    engine::set_content_dir(std::filesystem::temp_directory_path() / "zu-no-content");
     Backend backend{{":memory:", [&] { return now; }, nullptr}};
-    engine::set_content_dir(oldContent);
     ClientDevices devices;
     using json = Requests::json;
     json first = devices.Call(backend, "zaff_start_new", Requests::StartFirst("100000", "p", now));

@@ -10,7 +10,6 @@
 #include "backend/Backend.h"
 #include "backend/RelicRules.h"
 #include "data/Formula.h"
-#include "engine/DataResources.h"
 #include "server/ZUBackendConnection.h"
 #include "shell/ZUValueChangeDetector.h"
 #include "shell/ZUValueReciever.h"
@@ -288,8 +287,7 @@ protected:
     std::shared_ptr<platform::CloudTransport> MakeTransport() override
     {
         backend::BackendOptions options;
-        const auto bytes = engine::load_data_bytes("db/zudb");
-        options.relics = bytes ? backend::RelicRules::FromDataFile(*bytes) : nullptr;
+        options.relics = backend::RelicRules::FromData(ZUDataManager::Instance());
         server = std::make_shared<backend::Backend>(options);
         return ZUBackendConnection::InProcess(server);
     }
@@ -334,6 +332,19 @@ TEST_F(RelicShopServer, ADiaRefreshAtTheServersPriceRedrawsAndAMissingTicketIsRe
     EXPECT_EQ(relics->GetShopList(), shop);
     EXPECT_EQ(ShownMessage(POPUP::COMMON_STRICT), static_cast<int>(PopupCommon::DESC::SERVER_SYNC));
     EXPECT_NEAR(Timers().GetRemainTime(ZURelicController::TIMER_TICKET), 3600, 2);
+}
+
+TEST_F(RelicShop, TheServersRelicTableIsTheBuiltDatas)
+{
+    const auto rules = backend::RelicRules::FromData(Data());
+    ASSERT_TRUE(rules);
+    ASSERT_EQ(rules->Count(), Data().GetRelicNum());
+    for (int32_t i = 0; i < Data().GetRelicNum(); ++i) {
+        EXPECT_EQ(rules->Rank(i), Row(i).Rank()) << i;
+        EXPECT_EQ(rules->CanRevolve(i), Data().GetRevolutionRelicInfo(i) != nullptr) << i;
+    }
+    EXPECT_TRUE(rules->CanRevolve(0));
+    EXPECT_FALSE(rules->CanRevolve(Data().GetRelicNum() - 1)) << "the last rank evolves no further";
 }
 
 } // namespace
