@@ -234,6 +234,42 @@ TEST_F(RelicShop, ALocalTicketRefreshRedrawsAndTheTimerBringsTheTicketBack)
     EXPECT_EQ(listener.got.back(), -1);
 }
 
+// The diamond popup's confirm button runs the purchase.
+TEST_F(RelicShop, ConfirmedDiaRefreshesAndDiaPurchasesRunFromThePopup)
+{
+    InitRelics();
+    relics->SetShopList({});
+    User().AssignToken(TOKEN::DIAMOND, ZUDouble(130), false);
+    auto confirm = [this](POPUP popup) {
+        engine::GameObject* shown = Popups().FindShowedPopup(popup);
+        return shown && H().click(shown->path() + "/Panel/BtnConfirm");
+    };
+
+    // Unsynchronised: the refresh is local and pays its price at once.
+    relics->ClickRefreshToken();
+    const uint32_t price = ShownItemId(POPUP::COMMON_DIAMOND);
+    EXPECT_EQ(price, static_cast<uint32_t>(relics->GetRefreshDiaPrice()));
+    ASSERT_TRUE(confirm(POPUP::COMMON_DIAMOND));
+    EXPECT_GE(relics->GetShopList().size(), 10u);
+    EXPECT_EQ(User().GetToken(TOKEN::DIAMOND).GetLongForSecure(), 130 - static_cast<int64_t>(price));
+    EXPECT_FALSE(Shown(POPUP::COMMON_DIAMOND));
+    EXPECT_NEAR(Timers().GetRemainTime(ZURelicController::TIMER_TICKET), 3600, 2);
+
+    // The diamond entry: confirmed, the request goes out for 5000.
+    const int32_t b = OfRank(4);
+    relics->SetShopList({{b, N::SPEND_DIA}});
+    User().AssignToken(TOKEN::DIAMOND, ZUDouble(5000), false);
+    transport->QueueReply(R"({"method":"buy_relic_dia","result":1,"server_dia":0,"row":0,"rindex":)" +
+                          std::to_string(b) + "}");
+    relics->ClickBuyDia(0);
+    EXPECT_EQ(ShownItemId(POPUP::COMMON_DIAMOND), 5000u);
+    ASSERT_TRUE(confirm(POPUP::COMMON_DIAMOND));
+    Settle();
+    EXPECT_EQ(Owned(b), 1);
+    EXPECT_TRUE(relics->GetShopList().empty());
+    EXPECT_EQ(User().GetToken(TOKEN::DIAMOND).GetLongForSecure(), 0);
+}
+
 TEST_F(RelicShop, LoadingTheTicketFollowsTheSavedEndOrTheServer)
 {
     const double now = Formula::GetUnixTimeStampUTC();
