@@ -19,9 +19,6 @@
 // printed or logged, and neither are the account secrets the requests carry
 // in their X-ZU-Account-Secret header.
 #include "backend/Backend.h"
-#include "backend/RelicRules.h"
-#include "data/ZUDataManager.h"
-#include "engine/DataResources.h"
 #include "backend/BackendHttpServer.h"
 #include "backend/GiftAdmin.h"
 #include "backend/SecureRandom.h"
@@ -47,6 +44,8 @@ struct Args {
     std::string dataDir = ".";
     std::string token;
     std::string tokenFile;
+    // Empty: the build's content folder.
+    std::string contentDir;
     std::vector<std::string> rest;
     bool ok = true;
     bool help = false;
@@ -82,6 +81,8 @@ Args Parse(int argc, char** argv, int from)
             a.token = next();
         } else if (arg == "--token-file") {
             a.tokenFile = next();
+        } else if (arg == "--content-dir") {
+            a.contentDir = next();
         } else if (arg.rfind("--", 0) == 0) {
             a.ok = false;
         } else {
@@ -108,7 +109,9 @@ constexpr const char* kUsage =
     "  --data-dir DIR  the database and token file (default: the current folder;\n"
     "                  made, readable by you only, when it does not exist)\n"
     "  --token-file    where the token is written (default DIR/backend.token);\n"
-    "                  zugame --backend reads it with --backend-token-file\n";
+    "                  zugame --backend reads it with --backend-token-file\n"
+    "  --content-dir DIR  the game's built content, whose db/zudb prices the\n"
+    "                  requests (default: this build's content folder)\n";
 
 int Usage()
 {
@@ -314,9 +317,10 @@ int main(int argc, char** argv)
         const std::string token = ResolveToken(args);
         if (token.empty())
             return 1;
-        // The relic requests are priced from the built data file.
-        engine::set_content_dir(ZU_DEFAULT_CONTENT_DIR);
-        backend::Backend be({args.db, {}, backend::RelicRules::FromData(ZUDataManager::Instance())});
+        backend::BackendOptions options{args.db, {}};
+        if (!args.contentDir.empty())
+            options.dataFilePath = (std::filesystem::path(args.contentDir) / "db" / "zudb").string();
+        backend::Backend be(options);
         backend::BackendHttpServer server(be, token);
         const int port = server.Bind(args.port);
         if (port <= 0) {

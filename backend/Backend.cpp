@@ -10,6 +10,7 @@
 #include "backend/Transaction.h"
 #include "backend/VersionPolicy.h"
 #include "backend/methods/AccountMethods.h"
+#include "backend/methods/CollectionMethods.h"
 #include "backend/methods/CouponMethods.h"
 #include "backend/methods/DiaMethods.h"
 #include "backend/methods/OfferWallBalances.h"
@@ -43,7 +44,8 @@ constexpr size_t MAX_DID_BYTES = 256;
 } // namespace
 
 Backend::Backend(BackendOptions options)
-    : m_db(std::make_unique<Database>(options.databasePath)), m_now(std::move(options.now))
+    : m_db(std::make_unique<Database>(options.databasePath)), m_now(std::move(options.now)),
+      m_data(std::make_unique<GameDataFile>(options.dataFilePath))
 {
     if (!m_now)
         m_now = SystemNow;
@@ -58,7 +60,8 @@ Backend::Backend(BackendOptions options)
     MailMethods::Register(m_methods);
     CouponMethods::Register(m_methods);
     SellMinionMethod::Register(m_methods);
-    RelicShopMethods::Register(m_methods, options.relics);
+    CollectionMethods::Register(m_methods);
+    RelicShopMethods::Register(m_methods);
 }
 
 Backend::~Backend() = default;
@@ -95,6 +98,7 @@ BackendReply Backend::Serve(const std::string& function, const std::string& requ
         if (entry->readsFirst && !m_readerPath.empty()) {
             auto reader = TakeReader();
             RequestContext ctx{*reader, request, function, *method, now, std::nullopt, accountSecret, {}};
+            ctx.data = m_data.get();
             read = ServeReading(*entry, ctx);
             ReturnReader(std::move(reader));
         }
@@ -104,6 +108,7 @@ BackendReply Backend::Serve(const std::string& function, const std::string& requ
             std::lock_guard lock(m_mutex);
             Transaction tx(*m_db);
             RequestContext ctx{*m_db, request, function, *method, now, std::nullopt, accountSecret, {}};
+            ctx.data = m_data.get();
             reply = Dispatch(*entry, ctx);
             tx.Commit();
             issued = std::move(ctx.issuedSecret);

@@ -7,6 +7,7 @@
 // served one at a time; requests that usually only read run side by side on
 // reading connections (WAL) and move to the writer when they must write.
 // Parsing and reply writing happen outside the lock.
+#include "backend/GameDataFile.h"
 #include "backend/MethodRegistry.h"
 #include "backend/TransferCodes.h"
 
@@ -21,16 +22,14 @@
 namespace backend {
 
 class Database;
-class RelicRules;
 
 struct BackendOptions {
     // A file path, or ":memory:" for a private database.
     std::string databasePath = ":memory:";
     // The server's clock in Unix UTC seconds; the system clock when empty.
     std::function<int64_t()> now;
-    // The relic table the relic requests are priced from; without it they
-    // are refused.
-    std::shared_ptr<const RelicRules> relics;
+    // The game's built data file; the build's own by default.
+    std::string dataFilePath = GameDataFile::DefaultPath();
 };
 
 struct BackendReply {
@@ -89,6 +88,7 @@ private:
     std::vector<std::unique_ptr<Database>> m_idleReaders;
     MethodRegistry m_methods;
     std::function<int64_t()> m_now;
+    std::unique_ptr<GameDataFile> m_data;
 };
 
 } // namespace backend

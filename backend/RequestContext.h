@@ -9,6 +9,7 @@
 namespace backend {
 
 class Database;
+class GameDataFile;
 
 // What a method handler gets: the request, the database inside the request's
 // transaction, the server's clock, the caller's account when the method's
@@ -24,6 +25,8 @@ struct RequestContext {
     // Set by a handler that gives the caller a new account secret; it goes
     // back outside the reply's JSON.
     std::string issuedSecret;
+    // The game's static data, for the requests priced from it.
+    const GameDataFile* data = nullptr;
 };
 
 } // namespace backend

@@ -1,9 +1,11 @@
 #include "collection/RegisterCollection.h"
 
 #include "collection/ZUDeckController.h"
+#include "collection/ZUCollectionReplies.h"
 #include "collection/ZUDeckReplies.h"
 #include "collection/ZURelicController.h"
 #include "collection/ZURelicReplies.h"
+#include "collection/screens/CollectionScreens.h"
 #include "engine/Objects.h"
 #include "shell/GameRegistry.h"
 
@@ -15,4 +17,6 @@ void RegisterCollection(GameRegistry& registry)
     });
     ZUDeckReplies::Register(registry.Replies());
     ZURelicReplies::Register(registry.Replies());
+    ZUCollectionReplies::Register(registry.Replies());
+    CollectionScreens::Register(registry.Resources());
 }

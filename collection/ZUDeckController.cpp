@@ -45,14 +45,14 @@ void ZUDeckController::Init()
 
 void ZUDeckController::Reset()
 {
-    const ZULocalUser& user = ZULocalUser::Instance();
+    ZULocalUser& user = ZULocalUser::Instance();
     _shopItemIndexList.clear();
     _items.clear();
     for (const ZUMinionData& record : user.GetLoadedMinionData())
         _items.insert_or_assign(record.GetId(), ZUMinionData(record));
     const auto& shop = user.GetLoadedShopMinionData();
     _shopItemIndexList.insert(_shopItemIndexList.end(), shop.begin(), shop.end());
-    _shopEndTime = user.GetLoadedTicketEndTime(TOKEN::MINION_TICKET);
+    InitTicketState(user.GetLoadedTicketEndTime(TOKEN::MINION_TICKET));
     ReloadItems();
 }
 
@@ -376,7 +376,7 @@ void ZUDeckController::FillSave(ZUSaveLiveState& save)
 {
     save.minions = GetAllItemList();
     save.minionShop = _shopItemIndexList;
-    save.minionShopEndTime = _shopEndTime;
+    save.minionShopEndTime = GetShopEndTime();
 }
 
 // ---- List views ---------------------------------------------------------------------------

@@ -10,6 +10,11 @@
 // runs Init once during its own set-up. From then on it is a save provider
 // (the minions, the minion shop and its ticket end).
 //
+// The shop (ZUDeckController_Shop.cpp): five medal entries drawn with the
+// rank gacha, sometimes a sixth for diamonds; purchases with diamonds wait
+// for the server's reply. Revolution (ZUDeckController_Revolution.cpp): the
+// default selection, its medal refund, and the revolution on the reply.
+//
 // Sending the deck in: each minion id has at most one pending "RecallMinion"
 // timer on the battle (IDeckBattle), addressed to this object with the id as
 // argument; there is no other schedule state.
@@ -137,9 +142,38 @@ public:
     bool HasMinionWithSpecailBGM() override;
     bool CheckNewID(uint32_t id) override { return ZUItemController::CheckNewID(id); }
 
+    // ---- Shop ----------------------------------------------------------------------------
+    // Five medal entries (an empty rank falls back to the nearest lower rank
+    // with minions), then a 20 % chance of one diamond entry.
+    void ShuffleRandomItems() override;
+    // True while the deck or the inventory has a free place.
+    bool HasFreePlace() const;
+    // Buys a medal entry; a row outside the list or a diamond entry is refused.
+    void BuyItem(int row);
+    // The diamond confirmation of a diamond entry, then BuyItemDia.
+    void ClickBuyDia(int row);
+    // Sends the diamond purchase; nothing changes until the reply.
+    void BuyItemDia(int row);
+    // The reply: removes the diamond entry of that kind (at row when it is
+    // there, else the first such entry, else none) and adds the minion.
+    void ResponseBuyMinionDia(int row, int32_t itemShopIndex);
+
+    // ---- Revolution ------------------------------------------------------------------------
+    // Target id, and for each material kind of its recipe the least
+    // reinforced owned minion of that kind other than the target; then the
+    // refund.
+    void ResetRevolution(uint32_t id) override;
+    // The medals of reinforcement of the target and the chosen materials.
+    void CalcRevMedals() override;
+    // The diamonds of evolving the minion, by its rank; -1 when not owned.
+    int32_t GetRevolutionPrice(uint32_t id) const;
+    // The reply of a revolution the server charged for: carried out only
+    // while the selection still evolves a minion of revMinionIndex; then the
+    // popups. False when nothing changed.
+    bool ResponseRevoluetion(int32_t revMinionIndex);
+
     // ---- Save ----------------------------------------------------------------------------
     void FillSave(ZUSaveLiveState& save) override;
-    double GetShopEndTime() const { return _shopEndTime; }
 
     // ---- List views -----------------------------------------------------------------------
     int rows(engine::TableView& table) override;
@@ -174,5 +208,4 @@ private:
     std::string m_cellTemplate;
     std::string m_invenRowTemplate;
     std::string m_sound_click;
-    double _shopEndTime = 0.0;
 };

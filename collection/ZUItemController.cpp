@@ -26,6 +26,9 @@ void ZUItemController::Init()
     _invenItemList.clear();
     _shopItemIndexList.clear();
     _typeSort = TYPE_SORT::RANK;
+    _revolutionData.Clear();
+    _relicSystem.Init();
+    InitTicketTimer();
 }
 
 void ZUItemController::SellItem(uint32_t itemId) { spdlog::debug("SellItem id:{}", itemId); }

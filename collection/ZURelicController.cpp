@@ -38,6 +38,7 @@ void ZURelicController::Init()
     _typeSort = TYPE_SORT::RANK;
     m_currEffectValueList.Clear();
     _revolutionData.Clear();
+    _relicSystem.Init();
     BindTicketTimer();
     ZULocalUser& user = ZULocalUser::Instance();
     for (TOKEN token : DISPLAY_TOKENS)

@@ -50,6 +50,7 @@
 #include "shell/main/IRelicLink.h"
 #include "state/ZUSaveProvider.h"
 #include "state/ZUGearRelic.h"
+#include "state/ZURelicSystem.h"
 #include "state/ZUShopItem.h"
 
 class ZUUpgradeController;
@@ -290,6 +291,7 @@ private:
     bool _isInited = false;
     engine::Ref<ZUUpgradeController> _upgradeC;
     ZURevolutionData _revolutionData;
+    ZURelicSystem _relicSystem;
     std::vector<uint32_t> _revolutionIdList;
     std::map<uint32_t, ZURelicData> _items;
     std::vector<uint32_t> _invenItemList;

@@ -1,7 +1,6 @@
 // The relic shop: the draw, token and diamond purchases, the refresh ticket
 // and its timer, the diamond refresh and the server's replies.
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include <spdlog/spdlog.h>
@@ -9,6 +8,7 @@
 #include "collection/ZURelicController.h"
 #include "collection/ZURelicShopDraw.h"
 #include "data/Formula.h"
+#include "data/ShopRefreshPrice.h"
 #include "data/ZUDataManager.h"
 #include "engine/Random.h"
 #include "server/KWAnalytics.h"
@@ -60,7 +60,8 @@ void ZURelicController::ShuffleRandomItems()
     const ZUDataManager& data = ZUDataManager::Instance();
     ZURelicShopDraw::Draw(
         GetRankRatioListNum_FromCurrRelic(), _shopItemIndexList,
-        [&data](int32_t rank) -> const std::vector<int32_t>& { return data.GetRelicRankList(rank); }, engine::rng());
+        [&data](int32_t rank) -> const std::vector<int32_t>& { return data.GetRelicRankList(rank); }, _relicSystem,
+        engine::rng());
 }
 
 void ZURelicController::ResetShopItemList()
@@ -194,10 +195,7 @@ void ZURelicController::AfterShopGrant()
 
 int32_t ZURelicController::GetRefreshDiaPrice(double remainSeconds)
 {
-    // Single precision as the shop always priced it; tenths of an hour
-    // rounded half to even.
-    const float tenths = std::nearbyint(static_cast<float>(std::max(0.0, remainSeconds)) / 3600.0f * 10.0f);
-    return std::max(20, static_cast<int32_t>(100.0f * (tenths * 0.1f)));
+    return ShopRefreshPrice::FromRemaining(remainSeconds);
 }
 
 int32_t ZURelicController::GetRefreshDiaPrice() const

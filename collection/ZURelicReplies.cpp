@@ -8,7 +8,6 @@
 #include "data/ZUDataManager.h"
 #include "engine/Objects.h"
 #include "server/ZULambdaAPI.h"
-#include "server/ZULambdaNotice.h"
 #include "server/ZUReplyFields.h"
 #include "server/ZUReplyRegistry.h"
 
@@ -31,7 +30,6 @@ std::optional<int32_t> RemainSeconds(const ZURelicReplies::Json& dict)
 void ZURelicReplies::Register(ZUReplyRegistry& replies)
 {
     replies.Add("buy_relic_slot", &ZURelicReplies::ResponseBuyRelicSlot);
-    replies.Add("use_ticket_shop", &ZURelicReplies::ResponseUseTicketShop);
     replies.Add("buy_relic_dia", &ZURelicReplies::ResponseBuyRelicDia);
     replies.Add("rev_relic", &ZURelicReplies::ResponseRevRelic);
 }
@@ -59,22 +57,20 @@ void ZURelicReplies::ResponseBuyRelicSlot(ZULambdaAPI& api, const Json& dict)
         relics->ResponseBuyRelicSlot(*gear);
 }
 
-void ZURelicReplies::ResponseUseTicketShop(ZULambdaAPI& api, const Json& dict)
+void ZURelicReplies::TakeRelicTicket(const Json& dict)
 {
-    if (ZUReplyFields::Int(dict, "result", 0) == RESULT_TICKET_REFUSED) {
-        if (const auto remain = RemainSeconds(dict))
-            if (ZURelicController* relics = Relics())
-                relics->ResponseResetShopTicket(0, *remain);
-        ZULambdaNotice::ShowStrict(PopupCommon::DESC::SERVER_SYNC);
-        return;
-    }
-    if (!api.SynchDia(dict))
-        return;
     const std::optional<int32_t> tickets = ZUReplyFields::Int(dict, "t_shop_r", 0, Defs::MAX_TICKET_RELIC_MINION);
     if (!tickets)
         return;
     if (ZURelicController* relics = Relics())
         relics->ResponseUseicket(*tickets, RemainSeconds(dict).value_or(0));
+}
+
+void ZURelicReplies::ResetRelicTicket(const Json& dict)
+{
+    if (const auto remain = RemainSeconds(dict))
+        if (ZURelicController* relics = Relics())
+            relics->ResponseResetShopTicket(0, *remain);
 }
 
 void ZURelicReplies::ResponseBuyRelicDia(ZULambdaAPI& api, const Json& dict)

@@ -1,7 +1,6 @@
 #include "collection/ZURelicShopDraw.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include <spdlog/spdlog.h>
 
@@ -14,18 +13,6 @@ int32_t ZURelicShopDraw::RankTableFor(const std::vector<int32_t>& equippedRanks)
     for (int32_t t = 4; t >= 1; --t)
         if (buckets[static_cast<size_t>(t)] > 2)
             return t;
-    return 0;
-}
-
-int32_t ZURelicShopDraw::GachaRank(engine::Random& rng)
-{
-    const int32_t total = std::accumulate(GACHA_WEIGHTS.begin(), GACHA_WEIGHTS.end(), 0);
-    int32_t roll = rng.range_int(0, total);
-    for (size_t rank = 0; rank < GACHA_WEIGHTS.size(); ++rank) {
-        if (roll < GACHA_WEIGHTS[rank])
-            return static_cast<int32_t>(rank);
-        roll -= GACHA_WEIGHTS[rank];
-    }
     return 0;
 }
 
@@ -44,14 +31,15 @@ int32_t ZURelicShopDraw::PickRelic(int32_t rank, const RankList& ranks, engine::
     return -1;
 }
 
-void ZURelicShopDraw::Draw(int32_t table, std::vector<ZUShopItem>& list, const RankList& ranks, engine::Random& rng)
+void ZURelicShopDraw::Draw(int32_t table, std::vector<ZUShopItem>& list, const RankList& ranks,
+                           const ZURelicSystem& gacha, engine::Random& rng)
 {
     const auto& positions = RANK_TABLES[static_cast<size_t>(std::clamp(table, 0, NUM_TABLES - 1))];
     auto offered = [&list](int32_t index) {
         return std::any_of(list.begin(), list.end(), [index](const ZUShopItem& e) { return e._index == index; });
     };
     for (int8_t slot : positions) {
-        const int32_t rank = slot < 0 ? GachaRank(rng) : slot;
+        const int32_t rank = slot < 0 ? gacha.GetRankRandom() : slot;
         int32_t index = -1;
         for (int tries = 0; tries < MAX_TRIES; ++tries) {
             index = PickRelic(rank, ranks, rng);

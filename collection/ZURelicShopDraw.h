@@ -6,14 +6,16 @@
 // without relics falls back to the nearest lower rank that has some, and an
 // entry with no rank left is skipped, so no entry ever names no relic.
 //
-// Pure: the random source and the rank lists are given, so a seed repeats
-// a draw.
+// The rank gacha (ZURelicSystem, shared with the minion shop), the random
+// source of the picks and the rank lists are given, so a seed repeats a
+// draw.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/Random.h"
+#include "state/ZURelicSystem.h"
 #include "state/ZUShopItem.h"
 
 class ZURelicShopDraw {
@@ -28,8 +30,6 @@ public:
         {2, 2, 3, 3, 4, -1, -1, -1, -1, -1},
         {2, 3, 4, 4, -1, -1, -1, -1, -1, -1},
     }};
-    // Rank gacha weights of ranks 0..4.
-    static constexpr std::array<int32_t, 5> GACHA_WEIGHTS = {50, 30, 20, 10, 2};
     // Draws per position before a repeated index is taken anyway.
     static constexpr int MAX_TRIES = 3;
 
@@ -40,7 +40,6 @@ public:
     // are of rank 4 or above, else 3, 2, 1 when more than two are of exactly
     // that rank, else 0. The buckets are not added up.
     static int32_t RankTableFor(const std::vector<int32_t>& equippedRanks);
-    static int32_t GachaRank(engine::Random& rng);
     // A relic of the rank, or of the nearest lower rank (down to minRank)
     // with relics; -1 when none is left.
     static int32_t PickRelic(int32_t rank, const RankList& ranks, engine::Random& rng, int32_t minRank = 0);
@@ -48,5 +47,6 @@ public:
     static constexpr int32_t MIN_DIA_RANK = 4;
     // Appends one full draw with rank table `table` to `list`; repeats are
     // looked for in the whole list.
-    static void Draw(int32_t table, std::vector<ZUShopItem>& list, const RankList& ranks, engine::Random& rng);
+    static void Draw(int32_t table, std::vector<ZUShopItem>& list, const RankList& ranks, const ZURelicSystem& gacha,
+                     engine::Random& rng);
 };

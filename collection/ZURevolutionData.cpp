@@ -12,9 +12,8 @@ void ZURevolutionData::ClearMedal() { _totalMedals.fill(ZUDouble()); }
 void ZURevolutionData::AddMedals(TOKEN token, const ZUDouble& medal)
 {
     const auto t = static_cast<int32_t>(token);
-    if (t < 0 || t >= NUM_TOKENS)
-        return;
-    _totalMedals[static_cast<size_t>(t)].Add(medal);
+    if (t >= 0 && static_cast<size_t>(t) < NUM_REFUND_TOKENS)
+        _totalMedals[static_cast<size_t>(t)].Add(medal);
 }
 
 bool ZURevolutionData::AddRevMaterial(int32_t index, uint32_t id) { return _materials.emplace(index, id).second; }
@@ -23,7 +22,7 @@ void ZURevolutionData::ChangeRevMaterial(int32_t index, uint32_t id) { _material
 
 ZUDouble ZURevolutionData::GetTotalMedals(int32_t token) const
 {
-    if (token < 0 || token >= NUM_TOKENS)
+    if (token < 0 || static_cast<size_t>(token) >= NUM_REFUND_TOKENS)
         return ZUDouble();
     return _totalMedals[static_cast<size_t>(token)];
 }

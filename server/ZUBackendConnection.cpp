@@ -6,9 +6,8 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/Backend.h"
-#include "backend/RelicRules.h"
-#include "data/ZUDataManager.h"
 #include "engine/App.h"
+#include "engine/DataResources.h"
 #include "platform/HttpTransport.h"
 #include "platform/InProcessTransport.h"
 
@@ -41,12 +40,14 @@ std::shared_ptr<platform::CloudTransport> ZUBackendConnection::MakeBareTransport
         return platform::HttpTransport::FromUrl(options.backendUrl, std::move(token));
     }
     backend::BackendOptions backendOptions;
-    backendOptions.relics = backend::RelicRules::FromData(ZUDataManager::Instance());
     if (!options.dataFolder.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.dataFolder, ec);
         backendOptions.databasePath = (options.dataFolder / DATABASE_FILE).string();
     }
+    // The backend prices from the data file this game reads.
+    if (auto data = engine::resolve_data_path("db/zudb"); data && !engine::content_dir().empty())
+        backendOptions.dataFilePath = data->string();
     try {
         return InProcess(std::make_shared<backend::Backend>(backendOptions));
     } catch (const std::exception& e) {

@@ -183,6 +183,17 @@ public:
     // (ZULambdaAPI_Relic.cpp); the server prices it from its own count of
     // open slots and the relic collection handles the reply.
     bool CallBuyRelicSlot(int diaCost, int gearIndex);
+    // "use_ticket_m": the minion shop's redraw, with the ticket (0 dia) or
+    // for dia; answered by "use_ticket_shop".
+    bool CallUseTicketShopMinion(int diaCost);
+    // "rev_minion" with "rev_index": the revolution of a minion of that kind.
+    bool CallRevMinion(int diaCost, int minionIndex);
+    // "buy_slot" with "slot" (0 deck, 1 minion inventory, 2 relic inventory).
+    bool CallBuySlot(int diaCost, int slotNum);
+    // "buy_minion_dia" with "row" and "mindex": the shop's diamond entry.
+    bool CallBuyMinionDia(int diaCost, int row, int itemShopIndex);
+    // "userdata_confirm": the server's ticket states (nothing sends it yet).
+    bool CallUserDataConfirm();
     // The relic shop and revolution (ZULambdaAPI_Relic.cpp): "use_ticket_r"
     // (0 dia with a ticket, else the refresh price), "buy_relic_dia" (the
     // shop row and relic index of a diamond entry) and "rev_relic" (the
@@ -242,6 +253,8 @@ private:
     void FillMailbox(const Json& dict, bool textsMustBeTexts);
     // {"method", "uid"} for this user.
     static Json NewRequest(std::string_view method);
+    // A collection request with the dia fields of diaCost and the extra keys.
+    bool SendCollectionDia(std::string_view method, int diaCost, const Json& extra);
 
     static engine::Ref<ZULambdaAPI> instance;
 

@@ -5,13 +5,14 @@
 //
 // Still to come with their features: the PVP
 // replies; and the dia requests of the collection, economy, dungeon and magic
-// screens ("use_ticket_shop", "userdata_confirm", "rev_minion", "rev_relic",
-// "auto_quest", "buy_slot", "buy_minion_dia",
+// screens ("rev_relic",
+// "auto_quest",
 // "buy_relic_dia", "search_dungeon_dia", "full_dungeon_ticket",
 // "buy_relic_slot", "release_magic_slot", "unlock_magic_slot", "open_magic",
 // "purchase_by_dia", "purchase_by_dia_desc", "daily_dia_reward",
-// "reward_daily_quest"). The minion collection registers "sell_minion" and
-// "withdraw_medal" itself.
+// "reward_daily_quest"). The minion collection registers "sell_minion",
+// "withdraw_medal", "use_ticket_shop", "userdata_confirm", "rev_minion",
+// "buy_slot" and "buy_minion_dia" itself.
 #include "server/ZULambdaAPI.h"
 
 namespace {

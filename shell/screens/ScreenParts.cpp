@@ -3,7 +3,9 @@
 #include "data/ZUDataManager.h"
 #include "engine/Objects.h"
 #include "engine/ui/RectLayout.h"
+#include "shell/PanelBase.h"
 #include "shell/PanelParam.h"
+#include "shell/main/DisableButton.h"
 
 namespace ScreenParts {
 
@@ -60,5 +62,36 @@ engine::Button& CaptionButton(std::string name, engine::GameObject& parent, engi
 }
 
 std::string Localized(std::string_view key) { return ZUDataManager::Instance().GetLocalizedString(key); }
+
+engine::GameObject& Box(std::string name, engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size)
+{
+    engine::GameObject& obj = engine::create_object(std::move(name), &parent);
+    RectLayout::place(obj, kCentre, Ref(position), Ref(size));
+    return obj;
+}
+
+engine::GameObject& PopupFrame(POPUP popup, engine::GameObject* parent, engine::Vec2 size, engine::GameObject*& panel)
+{
+    engine::GameObject& root = PopupRoot(std::string(Popups::RootName(popup)), parent);
+    panel = &Panel(root, size);
+    return root;
+}
+
+engine::Button& CloseButton(engine::GameObject& root, engine::GameObject& panel, engine::Vec2 position)
+{
+    engine::Button& close = CaptionButton("BtnClose", panel, position, {200.0f, 64.0f}, Localized("lblClose"));
+    root.add_component<PanelBase>()._btnExit = &close;
+    return close;
+}
+
+engine::Button& GreyingButton(std::string name, engine::GameObject& parent, engine::Vec2 position,
+                              engine::Vec2 size, std::string caption)
+{
+    engine::Button& button = CaptionButton(std::move(name), parent, position, size, std::move(caption));
+    DisableButton& greying = button.game_object().add_component<DisableButton>();
+    greying._btn = &button;
+    greying._T1 = button.game_object().get_in_children<engine::Text>(true);
+    return button;
+}
 
 } // namespace ScreenParts

@@ -11,6 +11,7 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/POPUP.h"
 
 namespace ScreenParts {
 
@@ -28,5 +29,14 @@ engine::Button& CaptionButton(std::string name, engine::GameObject& parent, engi
                               engine::Vec2 size, std::string caption);
 // The localised text of a key (the key itself when the language lacks it).
 std::string Localized(std::string_view key);
+// An empty box of `size` units centred at `position`.
+engine::GameObject& Box(std::string name, engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size);
+// A popup's root (named for the popup) with its centred panel, returned in `panel`.
+engine::GameObject& PopupFrame(POPUP popup, engine::GameObject* parent, engine::Vec2 size, engine::GameObject*& panel);
+// The popup's close button ("BtnClose"), closing through the root's PanelBase.
+engine::Button& CloseButton(engine::GameObject& root, engine::GameObject& panel, engine::Vec2 position);
+// A caption button whose caption greys while it cannot be pressed (DisableButton).
+engine::Button& GreyingButton(std::string name, engine::GameObject& parent, engine::Vec2 position,
+                              engine::Vec2 size, std::string caption);
 
 } // namespace ScreenParts

@@ -4,9 +4,8 @@
 
 #include "backend/AccountStore.h"
 #include "backend/Database.h"
-#include "backend/RelicRules.h"
+#include "backend/GameDataFile.h"
 #include "backend/Transaction.h"
-#include "backend/methods/RelicShopMethods.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -22,13 +21,7 @@ struct Requests : BackendFixture {
     using json = BackendFixture::json;
 };
 
-// Relics 0..5 of ranks 0..5; 0 and 3 can be revolved.
-std::shared_ptr<const RelicRules> Rules()
-{
-    return std::make_shared<const RelicRules>(std::vector<int32_t>{0, 1, 2, 3, 4, 5},
-                                              std::vector<int32_t>{1, -1, -1, 4, -1, -1});
-}
-
+// The built data's relics: index = rank x 10 + gear; ranks 0..6 revolve.
 class RelicShopRequests : public ::testing::Test {
 protected:
     using json = nlohmann::json;
@@ -46,7 +39,7 @@ protected:
     {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        backend = std::make_unique<Backend>(BackendOptions{(dir / "b.db").string(), [this] { return now; }, Rules()});
+        backend = std::make_unique<Backend>(BackendOptions{(dir / "b.db").string(), [this] { return now; }});
         const json reply = Start(Requests::StartFirst("100000", PHONE, now));
         ASSERT_EQ(reply["result"], 1);
         uid = reply["uid"];
@@ -83,7 +76,7 @@ TEST_F(RelicShopRequests, TheTicketIsSpentOnceAndAReplayIsRefusedWithTheServersT
     // A new account's ticket comes an hour after registration.
     json reply = Spend("use_ticket_r", 0);
     EXPECT_EQ(reply["method"], "use_ticket_shop");
-    EXPECT_EQ(reply["result"], RelicShopMethods::RESULT_TICKET_REFUSED);
+    EXPECT_EQ(reply["result"], 222);
     EXPECT_EQ(reply["rtime_shop_r"], 3600);
     EXPECT_FALSE(reply.contains("t_shop_r"));
 
@@ -96,7 +89,7 @@ TEST_F(RelicShopRequests, TheTicketIsSpentOnceAndAReplayIsRefusedWithTheServersT
 
     now += 10;
     const json replay = Spend("use_ticket_r", 0);
-    EXPECT_EQ(replay["result"], RelicShopMethods::RESULT_TICKET_REFUSED);
+    EXPECT_EQ(replay["result"], 222);
     EXPECT_EQ(replay["rtime_shop_r"], 3590);
     EXPECT_FALSE(replay.contains("t_shop_r"));
 }
@@ -104,42 +97,29 @@ TEST_F(RelicShopRequests, TheTicketIsSpentOnceAndAReplayIsRefusedWithTheServersT
 TEST_F(RelicShopRequests, ADiaRefreshCostsTheServersTimeLeftAndNeverWhileATicketIsHeld)
 {
     now += 1800; // 1800 s left: 50 dia
-    const struct {
-        int64_t use;
-        bool accepted;
-    } cases[] = {{1, false}, {-50, false}, {100, false}, {20, false}, {50, true}, {50, true}};
-    int64_t dia = 100;
-    for (const auto& c : cases) {
-        const json reply = Spend("use_ticket_r", c.use);
-        EXPECT_EQ(reply.contains("t_shop_r"), c.accepted) << c.use << " " << reply.dump();
-        if (c.accepted) {
-            dia -= c.use;
-            EXPECT_EQ(reply["result"], 1);
-            EXPECT_EQ(reply["rtime_shop_r"], 1800);
-        } else {
-            EXPECT_NE(reply["result"], 1) << c.use;
-        }
+    for (int64_t forged : {1, -50, 100, 20, 19}) {
+        const json reply = Spend("use_ticket_r", forged);
+        EXPECT_NE(reply["result"], 1) << forged;
+        EXPECT_FALSE(reply.contains("t_shop_r")) << forged;
     }
-    EXPECT_EQ(ServerDia(), 0) << "the second refresh finds no dia: 777";
-    SetDia(100);
-    EXPECT_EQ(Spend("use_ticket_r", 50)["result"], 1);
+    EXPECT_EQ(ServerDia(), 100);
+    json reply = Spend("use_ticket_r", 50);
+    ASSERT_EQ(reply["result"], 1) << reply.dump();
+    EXPECT_EQ(reply["t_shop_r"], 0);
+    EXPECT_EQ(reply["rtime_shop_r"], 3600) << "the ticket's hour restarts";
+    EXPECT_EQ(ServerDia(), 50);
+    // The next one costs 100 now, which the account does not hold.
+    reply = Spend("use_ticket_r", 100);
+    EXPECT_EQ(reply["result"], 777);
+    EXPECT_FALSE(reply.contains("t_shop_r"));
 
-    // With the ticket back, only the ticket refreshes.
-    now += 1800;
+    // With the ticket back, only the ticket redraws.
+    now += 3600;
     const json held = Spend("use_ticket_r", 20);
     EXPECT_NE(held["result"], 1);
     EXPECT_FALSE(held.contains("t_shop_r"));
     EXPECT_EQ(ServerDia(), 50);
-}
-
-TEST_F(RelicShopRequests, TheRefreshPriceFollowsTheTimeLeftInTenthsOfAnHour)
-{
-    const struct {
-        int64_t remain;
-        int64_t price;
-    } cases[] = {{3600, 100}, {1800, 50}, {100, 20}, {0, 20}, {900, 20}, {1260, 40}, {5000, 100}, {-5, 20}};
-    for (const auto& c : cases)
-        EXPECT_EQ(RelicShopMethods::RefreshPrice(c.remain), c.price) << c.remain;
+    EXPECT_EQ(Spend("use_ticket_r", 0)["result"], 1);
 }
 
 TEST_F(RelicShopRequests, TheDiaEntryCostsFiveThousandForARelicOfRankFourOrFive)
@@ -150,13 +130,13 @@ TEST_F(RelicShopRequests, TheDiaEntryCostsFiveThousandForARelicOfRankFourOrFive)
         json keys;
         bool accepted;
     } cases[] = {
-        {5000, {{"row", 10}, {"rindex", 4}}, true},
-        {5000, {{"row", 3}, {"rindex", 5}}, true},
-        {50, {{"row", 10}, {"rindex", 4}}, false},      // forged price
+        {5000, {{"row", 10}, {"rindex", 40}}, true},
+        {5000, {{"row", 3}, {"rindex", 55}}, true},
+        {50, {{"row", 10}, {"rindex", 40}}, false},     // forged price
         {5000, {{"row", 10}, {"rindex", 0}}, false},    // a rank the dia entry never has
-        {5000, {{"row", 10}, {"rindex", 6}}, false},    // no such relic
-        {5000, {{"row", -1}, {"rindex", 4}}, false},
-        {5000, {{"rindex", 4}}, false},
+        {5000, {{"row", 10}, {"rindex", 80}}, false},   // no such relic
+        {5000, {{"row", -1}, {"rindex", 40}}, false},
+        {5000, {{"rindex", 40}}, false},
     };
     int64_t dia = 12000;
     for (const auto& c : cases) {
@@ -172,7 +152,7 @@ TEST_F(RelicShopRequests, TheDiaEntryCostsFiveThousandForARelicOfRankFourOrFive)
         EXPECT_EQ(ServerDia(), dia);
     }
     // A replay pays again, and without the dia it is 777 with no gate key.
-    const json replay = Spend("buy_relic_dia", 5000, {{"row", 10}, {"rindex", 4}});
+    const json replay = Spend("buy_relic_dia", 5000, {{"row", 10}, {"rindex", 40}});
     EXPECT_EQ(replay["result"], 777);
     EXPECT_FALSE(replay.contains("rindex"));
     EXPECT_EQ(ServerDia(), 2000);
@@ -181,16 +161,13 @@ TEST_F(RelicShopRequests, TheDiaEntryCostsFiveThousandForARelicOfRankFourOrFive)
 TEST_F(RelicShopRequests, ARevolutionCostsThePriceOfItsRelicsRank)
 {
     SetDia(1000);
-    EXPECT_EQ(RelicShopMethods::RevolutionPrice(0), 50);
-    EXPECT_EQ(RelicShopMethods::RevolutionPrice(3), 500);
-    EXPECT_EQ(RelicShopMethods::RevolutionPrice(9), 4000);
     const struct {
         int64_t use;
         int64_t index;
         bool accepted;
     } cases[] = {
-        {50, 0, true},   {500, 3, true}, {0, 0, false},   {49, 0, false}, {50, 3, false},
-        {50, 1, false},  // no revolution
+        {50, 0, true},   {500, 30, true}, {0, 0, false},   {49, 0, false}, {50, 30, false},
+        {4000, 70, false},  // the last rank evolves no further
         {50, 99, false}, {50, -1, false},
     };
     int64_t dia = 1000;
@@ -206,22 +183,10 @@ TEST_F(RelicShopRequests, ARevolutionCostsThePriceOfItsRelicsRank)
     }
 }
 
-TEST(RelicRulesTable, AResultOutsideTheTableIsNoRevolution)
-{
-    const RelicRules rules({0, 3, 7}, {2, 5});
-    EXPECT_EQ(rules.Count(), 3);
-    EXPECT_EQ(rules.Rank(1), 3);
-    EXPECT_FALSE(rules.Rank(3));
-    EXPECT_FALSE(rules.Rank(-1));
-    EXPECT_TRUE(rules.CanRevolve(0));
-    EXPECT_FALSE(rules.CanRevolve(1)) << "revolves into relic 5, which the table lacks";
-    EXPECT_FALSE(rules.CanRevolve(2)) << "no result given";
-}
-
-TEST(RelicRulesFile, WithoutARelicTableRelicRequestsAreRefused)
+TEST(RelicShopWithoutData, RelicRequestsAreRefused)
 {
     int64_t now = 1'700'000'000;
-    Backend backend{{":memory:", [&] { return now; }, nullptr}};
+    Backend backend{{":memory:", [&] { return now; }, "/nonexistent/zudb"}};
     ClientDevices devices;
     using json = Requests::json;
     json first = devices.Call(backend, "zaff_start_new", Requests::StartFirst("100000", "p", now));

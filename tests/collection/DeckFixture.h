@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "collection/IDeckBattle.h"
+#include "collection/ZUCollectionReplies.h"
 #include "collection/ZUDeckController.h"
 #include "collection/ZUDeckReplies.h"
 #include "data/ZUDataManager.h"
@@ -114,6 +115,7 @@ protected:
         LambdaFixture::SetUp();
         PopupPlaceholder::RegisterMissing(H().app().resources());
         ZUDeckReplies::Register(ZUReplyRegistry::Current());
+        ZUCollectionReplies::Register(ZUReplyRegistry::Current());
         engine::GameObject& gc = engine::create_object("ZUGameController");
         gc.add_component<FakeDeckBattle>();
         gc.add_component<ZUTimerController>();

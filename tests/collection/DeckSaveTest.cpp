@@ -2,6 +2,8 @@
 // the same records.
 #include "DeckFixture.h"
 
+#include "data/Formula.h"
+
 #include <algorithm>
 
 #include "state/SAVELOAD_100.h"
@@ -26,7 +28,9 @@ TEST_F(DeckSave, TheMinionsAndTheirShopSurviveASaveAndALoad)
     Own(9, false, 400, 0);
     User().AddLoadedShopMinionData(ZUShopItem(11, TYPE_SHOP_ITEM::NORMAL));
     User().AddLoadedShopMinionData(ZUShopItem(12, TYPE_SHOP_ITEM::SPEND_DIA));
-    User().SetLoadedTicketEndTime(TOKEN::MINION_TICKET, 1234567.5);
+    // A ticket recharging for another 20 minutes.
+    const double ticketEnd = Formula::GetUnixTimeStampUTC() + 1200.5;
+    User().SetLoadedTicketEndTime(TOKEN::MINION_TICKET, ticketEnd);
     InitDeck();
     User().AssignToken(TOKEN::GOLD, ZUDouble(1, 10), false);
     User().AssignToken(TOKEN::MEDAL, ZUDouble(1, 10), false);
@@ -45,7 +49,7 @@ TEST_F(DeckSave, TheMinionsAndTheirShopSurviveASaveAndALoad)
     EXPECT_EQ(ById(deck->GetAllItemList()), before);
     EXPECT_EQ(deck->GetShopList(),
               (std::vector<ZUShopItem>{{11, TYPE_SHOP_ITEM::NORMAL}, {12, TYPE_SHOP_ITEM::SPEND_DIA}}));
-    EXPECT_DOUBLE_EQ(deck->GetShopEndTime(), 1234567.5);
+    EXPECT_NEAR(deck->GetShopEndTime(), ticketEnd, 0.01);
     EXPECT_EQ(deck->GetData(a)->_level, 25);
     EXPECT_EQ(deck->GetData(b)->_level, 0);
     EXPECT_FALSE(deck->GetData(b)->_isOnDeck);

@@ -85,7 +85,7 @@ TEST_F(RelicRevolution, TheLeastReinforcedMaterialsAreChosenAndEverythingPaidIsR
     want[Defs::Index(TokenOf(TARGET))] += Paid(TARGET, 3).GetDouble();
     want[Defs::Index(TokenOf(m1))] += Paid(m1, 2).GetDouble();
     want[Defs::Index(TokenOf(m2))] += Paid(m2, 0).GetDouble();
-    for (int t = 0; t < ZURevolutionData::NUM_TOKENS; ++t)
+    for (int t = 0; t < static_cast<int>(ZURevolutionData::NUM_REFUND_TOKENS); ++t)
         EXPECT_DOUBLE_EQ(relics->GetRevolutionData().GetTotalMedals(t).GetDouble(), want[t]) << "token " << t;
 
     // A changed material changes the refund.

@@ -32,6 +32,25 @@ Lists TenPerRank(int32_t ranks = 8)
 
 int32_t RankOf(const ZUShopItem& e) { return e._index / 100; }
 
+// The shops' rank gacha, drawing from the game stream.
+const ZURelicSystem& Gacha()
+{
+    static const ZURelicSystem gacha = [] {
+        ZURelicSystem g;
+        g.Init();
+        return g;
+    }();
+    return gacha;
+}
+
+// The game stream, seeded, for the gacha and the picks alike.
+engine::Random& Seeded(uint64_t seed)
+{
+    engine::rng().clear_script();
+    engine::rng().Seed(seed);
+    return engine::rng();
+}
+
 TEST(RelicShopRankTable, TheEquippedRelicsChooseTheTableBucketByBucket)
 {
     const struct {
@@ -57,9 +76,9 @@ TEST(RelicShopDraw, EachPositionTakesItsTablesRankAndTheRestComeFromTheGacha)
 {
     const Lists lists = TenPerRank();
     for (int32_t table = 0; table < ZURelicShopDraw::NUM_TABLES; ++table) {
-        engine::Random rng(1000 + table);
+        engine::Random& rng = Seeded(1000 + table);
         std::vector<ZUShopItem> list;
-        ZURelicShopDraw::Draw(table, list, From(lists), rng);
+        ZURelicShopDraw::Draw(table, list, From(lists), Gacha(), rng);
         ASSERT_GE(list.size(), 10u);
         ASSERT_LE(list.size(), 11u);
         for (int i = 0; i < 10; ++i) {
@@ -72,9 +91,9 @@ TEST(RelicShopDraw, EachPositionTakesItsTablesRankAndTheRestComeFromTheGacha)
         }
     }
     // Table 4: at least a rank 2, a rank 3 and two rank 4 relics.
-    engine::Random rng(7);
+    engine::Random& rng = Seeded(7);
     std::vector<ZUShopItem> list;
-    ZURelicShopDraw::Draw(4, list, From(lists), rng);
+    ZURelicShopDraw::Draw(4, list, From(lists), Gacha(), rng);
     std::map<int32_t, int> count;
     for (int i = 0; i < 10; ++i)
         ++count[RankOf(list[i])];
@@ -87,19 +106,19 @@ TEST(RelicShopDraw, ARepeatedIndexIsDrawnAgainAtMostTwice)
 {
     const Lists two = {{0, {7, 8}}, {1, {20}}, {2, {30}}, {3, {40}}, {4, {50}}};
     // Table 0 position 0 takes 7; position 1 draws 7, 7 again, then 8.
-    engine::Random rng(1);
+    engine::Random& rng = Seeded(1);
     for (int v : {0, 0, 0, 1})
         rng.queue_int(v);
     std::vector<ZUShopItem> list;
-    ZURelicShopDraw::Draw(0, list, From(two), rng);
+    ZURelicShopDraw::Draw(0, list, From(two), Gacha(), rng);
     ASSERT_GE(list.size(), 4u);
     EXPECT_EQ(list[0]._index, 7);
     EXPECT_EQ(list[1]._index, 8);
     // A rank with one relic fills its positions with it: the third draw is taken.
     const Lists one = {{0, {7}}, {1, {20}}, {2, {30}}, {3, {40}}, {4, {50}}};
-    engine::Random seeded(3);
+    engine::Random& seeded = Seeded(3);
     list.clear();
-    ZURelicShopDraw::Draw(0, list, From(one), seeded);
+    ZURelicShopDraw::Draw(0, list, From(one), Gacha(), seeded);
     EXPECT_EQ(std::count_if(list.begin(), list.begin() + 4, [](const ZUShopItem& e) { return e._index == 7; }), 4);
 }
 
@@ -107,10 +126,10 @@ TEST(RelicShopDraw, ARankWithoutRelicsFallsBackAndNoEntryNamesNoRelic)
 {
     // Ranks 3 and above are empty: table 3 offers ranks 2 instead.
     Lists lists = TenPerRank(3);
-    engine::Random rng(11);
+    engine::Random& rng = Seeded(11);
     for (int n = 0; n < 200; ++n) {
         std::vector<ZUShopItem> list;
-        ZURelicShopDraw::Draw(3, list, From(lists), rng);
+        ZURelicShopDraw::Draw(3, list, From(lists), Gacha(), rng);
         ASSERT_EQ(list.size(), 10u) << "no diamond entry without a relic of rank 4 or 5";
         for (const ZUShopItem& e : list) {
             EXPECT_GE(e._index, 0);
@@ -119,23 +138,23 @@ TEST(RelicShopDraw, ARankWithoutRelicsFallsBackAndNoEntryNamesNoRelic)
         EXPECT_EQ(RankOf(list[4]), 2) << "rank 4 falls to the nearest rank with relics";
     }
     // No relic at all: nothing is offered.
-    engine::Random other(12);
+    engine::Random& other = Seeded(12);
     std::vector<ZUShopItem> empty;
-    ZURelicShopDraw::Draw(0, empty, From(Lists{}), other);
+    ZURelicShopDraw::Draw(0, empty, From(Lists{}), Gacha(), other);
     EXPECT_TRUE(empty.empty());
 }
 
 TEST(RelicShopDraw, TheDiaEntryComesWithThreePercentOfDrawsAtRankFourOrFive)
 {
     const Lists lists = TenPerRank();
-    engine::Random rng(20261227);
+    engine::Random& rng = Seeded(20261227);
     constexpr int DRAWS = 20000;
     int withDia = 0;
     std::map<int32_t, int> diaRanks;
     std::map<int32_t, int> gachaRanks;
     for (int n = 0; n < DRAWS; ++n) {
         std::vector<ZUShopItem> list;
-        ZURelicShopDraw::Draw(0, list, From(lists), rng);
+        ZURelicShopDraw::Draw(0, list, From(lists), Gacha(), rng);
         for (int i = 5; i < 10; ++i)
             ++gachaRanks[RankOf(list[i])];
         if (list.size() == 11) {

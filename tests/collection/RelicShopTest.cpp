@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/Backend.h"
-#include "backend/RelicRules.h"
+#include "backend/GameDataFile.h"
 #include "data/Formula.h"
 #include "server/ZUBackendConnection.h"
 #include "shell/ZUValueChangeDetector.h"
@@ -322,9 +322,7 @@ protected:
     std::shared_ptr<backend::Backend> server;
     std::shared_ptr<platform::CloudTransport> MakeTransport() override
     {
-        backend::BackendOptions options;
-        options.relics = backend::RelicRules::FromData(ZUDataManager::Instance());
-        server = std::make_shared<backend::Backend>(options);
+        server = std::make_shared<backend::Backend>(backend::BackendOptions{});
         return ZUBackendConnection::InProcess(server);
     }
     void SetUp() override
@@ -372,15 +370,14 @@ TEST_F(RelicShopServer, ADiaRefreshAtTheServersPriceRedrawsAndAMissingTicketIsRe
 
 TEST_F(RelicShop, TheServersRelicTableIsTheBuiltDatas)
 {
-    const auto rules = backend::RelicRules::FromData(Data());
-    ASSERT_TRUE(rules);
-    ASSERT_EQ(rules->Count(), Data().GetRelicNum());
+    const backend::GameDataFile file(backend::GameDataFile::DefaultPath());
+    ASSERT_EQ(file.RelicCount(), Data().GetRelicNum());
     for (int32_t i = 0; i < Data().GetRelicNum(); ++i) {
-        EXPECT_EQ(rules->Rank(i), Row(i).Rank()) << i;
-        EXPECT_EQ(rules->CanRevolve(i), Data().GetRevolutionRelicInfo(i) != nullptr) << i;
+        EXPECT_EQ(file.RelicRank(i), Row(i).Rank()) << i;
+        EXPECT_EQ(file.CanRevolveRelic(i), Data().GetRevolutionRelicInfo(i) != nullptr) << i;
     }
-    EXPECT_TRUE(rules->CanRevolve(0));
-    EXPECT_FALSE(rules->CanRevolve(Data().GetRelicNum() - 1)) << "the last rank evolves no further";
+    EXPECT_EQ(file.RelicRank(Data().GetRelicNum()), -1);
+    EXPECT_FALSE(file.CanRevolveRelic(Data().GetRelicNum() - 1)) << "the last rank evolves no further";
 }
 
 } // namespace

@@ -24,7 +24,7 @@ declare -A allowed=(
   [data]="data engine"
   [state]="state data engine"
   [platform]="platform engine"
-  [backend]="backend engine"
+  [backend]="backend data engine"
 )
 for folder in "${!allowed[@]}"; do
   [ -d "$root/$folder" ] || continue

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "XvfbDisplay.h"
+#include "collection/ZUDeckController.h"
 #include "data/ZUDataManager.h"
 #include "engine/Application.h"
 #include "engine/World.h"
@@ -269,6 +270,41 @@ TEST_F(WindowSizeTest, TheMagicTabOpensFromAClickAndDrawsItsListAndSlots)
             Frames(2);
             ExpectAPicture();
         }
+}
+
+TEST_F(WindowSizeTest, TheCollectionConfirmationsDrawTheirTextsAndPrices)
+{
+    OpenAtMainScene(405, 720);
+    if (HasFatalFailure())
+        return;
+    ZUDeckController* deck = engine::find_first<ZUDeckController>();
+    ASSERT_TRUE(deck && !deck->GetAllItemList().empty());
+    const uint32_t minion = deck->GetAllItemList()[0].GetId();
+    const auto& written = window->drawer()->written();
+    const auto drawn = [&written](const std::string& text) {
+        return std::any_of(written.begin(), written.end(),
+                           [&text](const auto& w) { return w.text.find(text) != std::string::npos; });
+    };
+    PopupManager& popups = *PopupManager::Instance();
+    const ZUDataManager& data = ZUDataManager::Instance();
+
+    popups.Show(POPUP::SLOT_BUY, 0, engine::Value(int32_t{1}));
+    Frames(2);
+    EXPECT_TRUE(drawn("50")) << "the price of the first inventory level";
+    ExpectAPicture();
+    popups.CloseLastPopup();
+
+    popups.Show(POPUP::SELL_MINION, minion, engine::Value(int32_t{0}));
+    Frames(2);
+    EXPECT_TRUE(drawn(data.GetLocalizedString("uiWillYouSellMinion")));
+    EXPECT_TRUE(drawn(data.GetLocalizedString("uiDoSell")));
+    ExpectAPicture();
+    popups.CloseLastPopup();
+
+    popups.Show(POPUP::WITHDRAW_MINION, minion, engine::Value(int32_t{0}), [] {});
+    Frames(2);
+    EXPECT_TRUE(drawn("100"));
+    ExpectAPicture();
 }
 
 } // namespace
