@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "collection/ZURelicController.h"
+#include "collection/ShopRefreshFlow.h"
 #include "collection/ZURelicShopDraw.h"
 #include "data/Formula.h"
 #include "data/ShopRefreshPrice.h"
@@ -207,43 +208,17 @@ int32_t ZURelicController::GetRefreshDiaPrice() const
 
 void ZURelicController::ClickRefreshToken()
 {
-    ZULocalUser& user = ZULocalUser::Instance();
-    if (TicketBalance() >= 1) {
-        if (user.GetIsSynchServer()) {
-            RequestRefreshToken(0);
-        } else {
-            user.SpendToken(TOKEN::RELIC_TICKET, ZUDouble(1));
-            RefreshToken();
-        }
-        Analytics([](KWAnalytics& a) { a.EventRelicRefreshShop(true); });
-        return;
-    }
-    PopupManager* pm = PopupManager::Instance();
-    if (!pm)
-        return;
-    const int32_t price = GetRefreshDiaPrice();
     const engine::Ref<ZURelicController> self(this);
-    pm->Show(POPUP::COMMON_DIAMOND, static_cast<uint32_t>(price),
-             engine::Value(static_cast<int32_t>(PopupCommonDia::DESC::DO_REFRESH_SHOP)), [self, price] {
-                 ZURelicController* c = self.get();
-                 if (!c)
-                     return;
-                 ZULocalUser& u = ZULocalUser::Instance();
-                 if (!u.IsFullToken(TOKEN::DIAMOND, price)) {
-                     ZULambdaNotice::Show(PopupCommon::DESC::NOT_ENOUGH_DIA);
-                     return;
-                 }
-                 if (u.GetIsSynchServer()) {
-                     // The popup stays until the reply closes it.
-                     c->RequestRefreshToken(price);
-                 } else {
-                     c->RefreshToken();
-                     u.SpendToken(TOKEN::DIAMOND, ZUDouble(price));
-                     if (PopupManager* p = PopupManager::Instance())
-                         p->CloseLastPopup();
-                 }
-                 Analytics([](KWAnalytics& a) { a.EventRelicRefreshShop(false); });
-             });
+    ShopRefreshFlow::Click(TOKEN::RELIC_TICKET, GetRefreshDiaPrice(),
+                           {[self](int32_t useDia) {
+                                if (ZURelicController* c = self.get())
+                                    c->RequestRefreshToken(useDia);
+                            },
+                            [self] {
+                                if (ZURelicController* c = self.get())
+                                    c->RefreshToken();
+                            },
+                            [](bool isFree) { Analytics([isFree](KWAnalytics& a) { a.EventRelicRefreshShop(isFree); }); }});
 }
 
 bool ZURelicController::RequestRefreshToken(int32_t useDia)
