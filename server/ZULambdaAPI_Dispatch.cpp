@@ -5,14 +5,14 @@
 //
 // Still to come with their features: the PVP
 // replies; and the dia requests of the collection, economy, dungeon and magic
-// screens ("rev_relic",
-// "auto_quest",
-// "buy_relic_dia", "search_dungeon_dia", "full_dungeon_ticket",
-// "buy_relic_slot", "release_magic_slot", "unlock_magic_slot", "open_magic",
+// screens ("auto_quest",
+// "search_dungeon_dia", "full_dungeon_ticket",
+// "release_magic_slot", "unlock_magic_slot", "open_magic",
 // "purchase_by_dia", "purchase_by_dia_desc", "daily_dia_reward",
 // "reward_daily_quest"). The minion collection registers "sell_minion",
 // "withdraw_medal", "use_ticket_shop", "userdata_confirm", "rev_minion",
-// "buy_slot" and "buy_minion_dia" itself.
+// "buy_slot" and "buy_minion_dia" itself; the relic collection
+// "buy_relic_slot", "buy_relic_dia" and "rev_relic".
 #include "server/ZULambdaAPI.h"
 
 namespace {
