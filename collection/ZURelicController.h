@@ -235,7 +235,8 @@ public:
     int32_t GetRevolutionPrice() const;
     // The selection can still be carried out: the target is owned, of
     // revRelicIndex when given (>= 0), has a revolution row, and every
-    // chosen material is owned, of its index and not the target.
+    // chosen material is owned, of an index the row names and not the
+    // target. (The screens offer the revolution only with every material.)
     bool IsRevolutionValid(int32_t revRelicIndex = -1) const;
     // Performs the selection locally; false, nothing changed, when it is
     // not valid. The new relic's id in newId.

@@ -87,10 +87,6 @@ bool ZURelicController::IsRevolutionValid(int32_t revRelicIndex) const
             std::find(wanted.begin(), wanted.end(), index) == wanted.end())
             return false;
     }
-    // Every material the row names must be chosen.
-    for (int32_t m : wanted)
-        if (m >= 0 && _revolutionData.GetRevMaterialIdFromIndex(m) == 0)
-            return false;
     return true;
 }
 

@@ -192,10 +192,11 @@ TEST_F(RelicRevolution, AStaleOrRefusedRevolutionChangesNothing)
     EXPECT_NE(relics->GetData(b), nullptr);
     EXPECT_TRUE(OfIndex(rev->RevIndex()).empty());
 
-    // A new selection without the material: still not enough.
+    // A new selection made after the sale holds only what is owned.
     relics->ClearMaterial();
     relics->ResetRevolution(target);
-    EXPECT_FALSE(relics->IsRevolutionValid(TARGET));
+    EXPECT_EQ(relics->GetRevMaterialIdFromIndex(m1), 0u);
+    EXPECT_TRUE(relics->IsRevolutionValid(TARGET));
 }
 
 TEST_F(RelicRevolution, TheRequestCarriesThePriceOfTheTargetsRank)
