@@ -19,6 +19,7 @@
 #include "backend/methods/SellMinionMethod.h"
 #include "backend/methods/SendPresentMethod.h"
 #include "backend/methods/MailMethods.h"
+#include "backend/methods/RelicShopMethods.h"
 #include "backend/methods/TransferMethods.h"
 #include "backend/pvp/PvpService.h"
 #include "backend/methods/ShopMethods.h"
@@ -68,6 +69,7 @@ Backend::Backend(BackendOptions options)
     PvpService::Register(m_methods, options.pvpCatalogue ? options.pvpCatalogue
                                                         : std::make_shared<const PvpCatalogue>(PvpCatalogue::Default()));
     ShopMethods::Register(m_methods, options.acceptStorePurchases);
+    RelicShopMethods::Register(m_methods);
 }
 
 Backend::~Backend() = default;

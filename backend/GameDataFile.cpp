@@ -68,4 +68,30 @@ bool GameDataFile::CanEvolve(int32_t index) const
     return rows->Get(static_cast<flatbuffers::uoffset_t>(index))->RevIndex() >= 0;
 }
 
+int32_t GameDataFile::RelicCount() const
+{
+    const ZU_DB::ZUDB* db = Db();
+    if (!db || !db->Relic() || !db->Relic()->RelicList() || !db->RevRelic() || !db->RevRelic()->RevRelicList())
+        return 0;
+    return static_cast<int32_t>(db->Relic()->RelicList()->size());
+}
+
+int32_t GameDataFile::RelicRank(int32_t index) const
+{
+    if (index < 0 || index >= RelicCount())
+        return -1;
+    return Db()->Relic()->RelicList()->Get(static_cast<flatbuffers::uoffset_t>(index))->Rank();
+}
+
+bool GameDataFile::CanRevolveRelic(int32_t index) const
+{
+    if (index < 0 || index >= RelicCount())
+        return false;
+    const auto* rows = Db()->RevRelic()->RevRelicList();
+    if (static_cast<flatbuffers::uoffset_t>(index) >= rows->size())
+        return false;
+    const int32_t result = rows->Get(static_cast<flatbuffers::uoffset_t>(index))->RevIndex();
+    return result >= 0 && result < RelicCount();
+}
+
 } // namespace backend

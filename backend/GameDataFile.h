@@ -28,6 +28,11 @@ public:
     int32_t MinionRank(int32_t index) const;
     // True when the minion row has a revolution recipe.
     bool CanEvolve(int32_t index) const;
+    // The relic table (0 rows when the file has none); the rank of a relic
+    // row, -1 outside the table; whether it has a revolution recipe.
+    int32_t RelicCount() const;
+    int32_t RelicRank(int32_t index) const;
+    bool CanRevolveRelic(int32_t index) const;
 
 private:
     const ZU_DB::ZUDB* Db() const;

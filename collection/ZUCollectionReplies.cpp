@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "collection/ZUDeckController.h"
+#include "collection/ZURelicReplies.h"
 #include "data/SlotPrice.h"
 #include "engine/Objects.h"
 #include "server/ZULambdaAPI.h"
@@ -56,6 +57,7 @@ void ZUCollectionReplies::ResponseUseTicketShop(ZULambdaAPI& api, const Json& di
         if (const std::optional<int32_t> remain = ZUReplyFields::Int(dict, "rtime_shop_m"))
             if (ZUDeckController* deck = Deck())
                 deck->ResponseResetShopTicket(0, *remain);
+        ZURelicReplies::ResetRelicTicket(dict);
         ZULambdaNotice::ShowStrict(PopupCommon::DESC::SERVER_SYNC);
         return;
     }
@@ -64,6 +66,7 @@ void ZUCollectionReplies::ResponseUseTicketShop(ZULambdaAPI& api, const Json& di
         return;
     }
     TakeMinionTicket(dict);
+    ZURelicReplies::TakeRelicTicket(dict);
 }
 
 void ZUCollectionReplies::ResponseConfirmUserData(ZULambdaAPI& /*api*/, const Json& dict)
@@ -74,6 +77,7 @@ void ZUCollectionReplies::ResponseConfirmUserData(ZULambdaAPI& /*api*/, const Js
         return;
     }
     TakeMinionTicket(dict);
+    ZURelicReplies::TakeRelicTicket(dict);
 }
 
 void ZUCollectionReplies::ResponseBuyMinionDia(ZULambdaAPI& api, const Json& dict)

@@ -1,6 +1,7 @@
 // The random shop's list and its refresh ticket: one ticket at most, an hour
 // to recharge, a diamond redraw without it.
 #include "collection/ZUItemController.h"
+#include "collection/ShopRefreshFlow.h"
 
 #include <algorithm>
 
@@ -119,43 +120,17 @@ int32_t ZUItemController::GetRefreshPrice() const
 
 void ZUItemController::ClickRefreshToken()
 {
-    ZULocalUser& user = ZULocalUser::Instance();
-    if (user.IsFullToken(_ticketToken, 1)) {
-        if (user.GetIsSynchServer()) {
-            RequestRefreshToken(0);
-        } else {
-            user.SpendToken(_ticketToken, ZUDouble(1));
-            RefreshToken();
-        }
-        RecordRefresh(true);
-        return;
-    }
-    PopupManager* pm = PopupManager::Instance();
-    if (!pm)
-        return;
-    const int32_t price = GetRefreshPrice();
     const engine::Ref<ZUItemController> self(this);
-    pm->Show(POPUP::COMMON_DIAMOND, static_cast<uint32_t>(price),
-             engine::Value(static_cast<int32_t>(PopupCommonDia::DESC::DO_REFRESH_SHOP)), [self, price] {
-                 ZUItemController* c = self.get();
-                 if (!c)
-                     return;
-                 ZULocalUser& u = ZULocalUser::Instance();
-                 if (!u.IsFullToken(TOKEN::DIAMOND, price)) {
-                     ZULambdaNotice::Show(PopupCommon::DESC::NOT_ENOUGH_DIA);
-                     return;
-                 }
-                 if (u.GetIsSynchServer()) {
-                     // The diamond popup stays until the reply closes it.
-                     c->RequestRefreshToken(price);
-                 } else {
-                     c->RefreshToken();
-                     u.SpendToken(TOKEN::DIAMOND, ZUDouble(price));
-                     if (PopupManager* m = PopupManager::Instance())
-                         m->CloseLastPopup();
-                 }
-                 RecordRefresh(false);
-             });
+    ShopRefreshFlow::Click(_ticketToken, GetRefreshPrice(),
+                           {[self](int32_t useDia) {
+                                if (ZUItemController* c = self.get())
+                                    c->RequestRefreshToken(useDia);
+                            },
+                            [self] {
+                                if (ZUItemController* c = self.get())
+                                    c->RefreshToken();
+                            },
+                            &RecordRefresh});
 }
 
 void ZUItemController::RequestRefreshToken(int useDia)

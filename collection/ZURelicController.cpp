@@ -15,6 +15,7 @@
 #include "shell/PopupManager.h"
 #include "state/SAVELOAD_100.h"
 #include "state/ZULocalUser.h"
+#include "state/ZUUpgradeController.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ void ZURelicController::Init()
     _shopItemIndexList.clear();
     _typeSort = TYPE_SORT::RANK;
     m_currEffectValueList.Clear();
+    _revolutionData.Clear();
+    _relicSystem.Init();
+    BindTicketTimer();
     ZULocalUser& user = ZULocalUser::Instance();
     for (TOKEN token : DISPLAY_TOKENS)
         user.RegistDisplayToken(token, &game_object());
@@ -66,10 +70,33 @@ void ZURelicController::Reset()
     const auto& shop = user.GetLoadedShopRelicData();
     _shopItemIndexList.insert(_shopItemIndexList.end(), shop.begin(), shop.end());
     _shopEndTime = user.GetLoadedTicketEndTime(TOKEN::RELIC_TICKET);
+    ResetShopTicket();
     OpenPhantomSlots();
     CalcAllEffects();
     ReloadMainTableV();
     ReloadInvenList();
+}
+
+void ZURelicController::BindTicketTimer()
+{
+    ZUUpgradeController* timers = game_object().get<ZUUpgradeController>();
+    if (!timers)
+        timers = &game_object().add_component<ZUUpgradeController>();
+    _upgradeC = timers;
+    timers->Init(TICKET_POLL_INTERVAL);
+    const engine::Ref<ZURelicController> self(this);
+    timers->OnRefreshedUpgrade().add(
+        [self](int32_t id) {
+            if (ZURelicController* c = self.get())
+                c->UpdateMethod(id);
+        },
+        engine::Ref<engine::Object>(self));
+    timers->OnCompletedUpgrade().add(
+        [self](int32_t id) {
+            if (ZURelicController* c = self.get())
+                c->CompleteMethod(id);
+        },
+        engine::Ref<engine::Object>(self));
 }
 
 void ZURelicController::OpenPhantomSlots()
@@ -422,5 +449,5 @@ void ZURelicController::FillSave(ZUSaveLiveState& save)
     for (const auto& [id, relic] : _items)
         save.relics.push_back(relic.AsItem());
     save.relicShop = _shopItemIndexList;
-    save.relicShopEndTime = _shopEndTime;
+    save.relicShopEndTime = GetShopEndTime();
 }

@@ -23,7 +23,8 @@
 // Rebuilding from the save: a slot saved EQUIPED with a relic no longer owned
 // opens (OPEN, id 0), so it can be used again.
 //
-// Saving: UpgradeItem saves; equip, unequip, sale, AppendRelic and a slot
+// Saving: UpgradeItem, the shop's purchases, its ticket replies and the
+// revolution reply save; equip, unequip, sale, AppendRelic and a slot
 // opening leave it to the calling screen or to the next save.
 //
 // Main thread only.
@@ -38,6 +39,7 @@
 #include "collection/TYPE_SORT.h"
 #include "collection/ZURelicData.h"
 #include "collection/ZURelicEffectSums.h"
+#include "collection/ZURevolutionData.h"
 #include "data/Defs.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -48,7 +50,10 @@
 #include "shell/main/IRelicLink.h"
 #include "state/ZUSaveProvider.h"
 #include "state/ZUGearRelic.h"
+#include "state/ZURelicSystem.h"
 #include "state/ZUShopItem.h"
+
+class ZUUpgradeController;
 
 class ZURelicController : public engine::Component,
                           public IRelicLink,
@@ -163,11 +168,81 @@ public:
     void ReloadInvenTableV();
     void ReloadShopTableV();
 
-    // ---- The shop list (filled by the relic shop) ---------------------------------------------
+    // ---- The relic shop (ZURelicController_Shop.cpp) -------------------------------------------
+    // Ten token entries drawn by rank, now and then one diamond entry after
+    // them; bought entries leave the list until the next draw. The refresh
+    // ticket (RELIC_TICKET, at most one) recharges in an hour on timer 7; a
+    // refresh without it costs diamonds by the time left. With a server that
+    // synchronised the account, ticket and diamond refreshes and diamond
+    // purchases change the shop only in the server's reply.
+    static constexpr int32_t TIMER_TICKET = Defs::Index(TOKEN::RELIC_TICKET);
     const std::vector<ZUShopItem>& GetShopList() const { return _shopItemIndexList; }
     void SetShopList(std::vector<ZUShopItem> list) { _shopItemIndexList = std::move(list); }
-    double GetShopEndTime() const { return _shopEndTime; }
+    // Unix seconds when the ticket timer ends; now when none runs.
+    double GetShopEndTime() const;
     void SetShopEndTime(double endTime) { _shopEndTime = endTime; }
+    // The rank table the equipped relics choose for the next draw (0..4).
+    int32_t GetRankRatioListNum_FromCurrRelic() const;
+    void ShuffleRandomItems();
+    void ResetShopItemList();
+    // Price of a token entry in its relic's token.
+    static ZUDouble GetShopPrice(int32_t relicIndex);
+    // A token purchase; false (with the reason's message, or silently for a
+    // row that is not a token entry) when nothing was bought. Saves.
+    bool BuyItem(int32_t row);
+    bool ClickBuy(int32_t row) { return BuyItem(row); }
+    // The diamond entry: asks for confirmation, then sends the purchase.
+    void ClickBuyDia(int32_t row);
+    // Sends "buy_relic_dia"; false when refused locally or not sent.
+    bool BuyItemDia(int32_t row);
+    // The purchase reply: the paid relic is granted; the diamond entry of
+    // that index leaves the list (the one at row, else the first one).
+    void ResponseBuyRelicDia(int32_t row, int32_t itemShopIndex);
+    // Dia for a refresh without a ticket: 100 per remaining hour in tenths,
+    // at least 20.
+    static int32_t GetRefreshDiaPrice(double remainSeconds);
+    int32_t GetRefreshDiaPrice() const;
+    void ClickRefreshToken();
+    bool RequestRefreshToken(int32_t useDia);
+    // The local refresh: the ticket timer restarts when no ticket is left,
+    // and the shop is drawn anew.
+    void RefreshToken();
+    void ResponseUseicket(int32_t shopTicket, int32_t remainTime);
+    void ResponseResetShopTicket(int32_t shopTicket, int32_t remainTime);
+    // The ticket timer's events.
+    void CompleteMethod(int32_t index);
+    void UpdateMethod(int32_t index);
+
+    // ---- Relic revolution (ZURelicController_Revolution.cpp) ---------------------------------------
+    // The target and one owned relic per material index of its revolution
+    // row are consumed; they refund everything paid for them in their
+    // MATERIAL tokens; a new relic of the row's result takes the target's
+    // slot when the target was worn. The server charges the diamonds; the
+    // local change runs on its reply. The target is never its own material.
+    void ClearMaterial() { _revolutionData.Clear(); }
+    void ResetRevolution(uint32_t id);
+    // Owned relics of the index, worn ones included, lowest reinforce first;
+    // the revolution target is left out.
+    std::vector<uint32_t> GetIdsFromIndex(int32_t index);
+    bool AddRevMaterial(int32_t index, uint32_t id) { return _revolutionData.AddRevMaterial(index, id); }
+    void ChangeRevMaterial(int32_t index, uint32_t id) { _revolutionData.ChangeRevMaterial(index, id); }
+    void AddMedals(TOKEN token, const ZUDouble& medal) { _revolutionData.AddMedals(token, medal); }
+    void CalcRevMedals();
+    uint32_t GetRevolutionTargetId() const { return _revolutionData._targetId; }
+    uint32_t GetRevMaterialIdFromIndex(int32_t index) const { return _revolutionData.GetRevMaterialIdFromIndex(index); }
+    const ZURevolutionData& GetRevolutionData() const { return _revolutionData; }
+    // Dia of the target's revolution (by its rank, clamped to the table).
+    int32_t GetRevolutionPrice() const;
+    // The selection can still be carried out: the target is owned, of
+    // revRelicIndex when given (>= 0), has a revolution row, and every
+    // chosen material is owned, of an index the row names and not the
+    // target. (The screens offer the revolution only with every material.)
+    bool IsRevolutionValid(int32_t revRelicIndex = -1) const;
+    // Performs the selection locally; false, nothing changed, when it is
+    // not valid. The new relic's id in newId.
+    bool Revolution(uint32_t* newId = nullptr);
+    // The "rev_relic" reply: a stale selection changes nothing.
+    void ResponseRevoluetion(int32_t revRelicIndex);
 
     // ---- What the scene gives it ------------------------------------------------------------------
     void SetTableViews(engine::TableView* shopView, engine::TableView* invenView);
@@ -203,7 +278,22 @@ private:
     void FillInvenRow(engine::TableCell& cell, int row);
     static void ReloadView(const engine::Ref<engine::TableView>& view);
 
+    static constexpr float TICKET_POLL_INTERVAL = 0.3f;
+    void BindTicketTimer();
+    void ResetShopTicket();
+    void StartTicketTimer(double remainSeconds);
+    void RestartTicketTimer(double remainSeconds);
+    // A ticket state from the server: the diamond popup closes, the balance
+    // and (with a time) the timer follow it.
+    void TakeServerTicket(int32_t shopTicket, int32_t remainTime);
+    void RemoveShopEntry(int32_t row);
+    void AfterShopGrant();
+
     bool _isInited = false;
+    engine::Ref<ZUUpgradeController> _upgradeC;
+    ZURevolutionData _revolutionData;
+    ZURelicSystem _relicSystem;
+    std::vector<uint32_t> _revolutionIdList;
     std::map<uint32_t, ZURelicData> _items;
     std::vector<uint32_t> _invenItemList;
     std::vector<ZUShopItem> _shopItemIndexList;

@@ -214,6 +214,13 @@ public:
     bool CallBuyMinionDia(int diaCost, int row, int itemShopIndex);
     // "userdata_confirm": the server's ticket states (nothing sends it yet).
     bool CallUserDataConfirm();
+    // The relic shop and revolution (ZULambdaAPI_Relic.cpp): "use_ticket_r"
+    // (0 dia with a ticket, else the refresh price), "buy_relic_dia" (the
+    // shop row and relic index of a diamond entry) and "rev_relic" (the
+    // target's relic index). The server prices each from its own records.
+    bool CallUseTicketShopRelic(int diaCost);
+    bool CallBuyRelicDia(int diaCost, int row, int itemShopIndex);
+    bool CallRevRelic(int diaCost, int rIndex);
 
     // ---- Kakao (ZULambdaAPI_Kakao.cpp) ----------------------------------------------
     // "send_present_kk": a present to a KakaoTalk friend; the server decides

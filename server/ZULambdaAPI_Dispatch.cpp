@@ -2,16 +2,6 @@
 // registers the replies it owns from its Register... function; a reply whose
 // method nobody registered takes the dispatcher's "not in the table" path:
 // ERROR notification and message 47.
-//
-// Still to come with their features: the dia requests of the collection, economy, dungeon and magic
-// screens ("rev_relic",
-// "auto_quest",
-// "buy_relic_dia", "search_dungeon_dia", "full_dungeon_ticket",
-// "buy_relic_slot", "release_magic_slot", "unlock_magic_slot", "open_magic",
-// "purchase_by_dia", "purchase_by_dia_desc", "daily_dia_reward"). The
-// minion collection registers "sell_minion", "withdraw_medal",
-// "use_ticket_shop", "userdata_confirm", "rev_minion", "buy_slot" and
-// "buy_minion_dia" itself, the daily quests "reward_daily_quest".
 #include "server/ZULambdaAPI.h"
 
 namespace {

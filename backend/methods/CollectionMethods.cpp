@@ -51,6 +51,13 @@ void CollectionMethods::Register(MethodRegistry& registry)
 
 nlohmann::json CollectionMethods::UseTicketMinion(RequestContext& ctx)
 {
+    static const TicketShop minion{&Account::ticketsShopM, &Account::shopMRefillEnd, &ShopTickets::RemainingMinion,
+                                   "t_shop_m", "rtime_shop_m"};
+    return UseTicket(ctx, minion);
+}
+
+nlohmann::json CollectionMethods::UseTicket(RequestContext& ctx, const TicketShop& shop)
+{
     Account& account = *ctx.account;
     AccountStore accounts(ctx.db);
     if (ShopTickets::Refill(account, ctx.now))
@@ -58,13 +65,13 @@ nlohmann::json CollectionMethods::UseTicketMinion(RequestContext& ctx)
     const auto fields = DiaFields::Read(ctx.request);
     if (!fields)
         return Replies::Refused(TICKET_REPLY, "bad_request");
-    const int64_t remaining = ShopTickets::RemainingMinion(account, ctx.now);
-    const bool held = account.ticketsShopM >= 1;
+    const int64_t remaining = shop.remaining(account, ctx.now);
+    const bool held = account.*shop.count >= 1;
     int64_t price = 0;
     if (fields->useDia == 0) {
         // The client believes in a ticket the server does not hold.
         if (!held)
-            return {{"method", TICKET_REPLY}, {"result", RESULT_TICKET_MISMATCH}, {"rtime_shop_m", remaining}};
+            return {{"method", TICKET_REPLY}, {"result", RESULT_TICKET_MISMATCH}, {shop.remainKey, remaining}};
     } else {
         // Diamonds only stand in for a ticket that is not there.
         if (held)
@@ -75,11 +82,11 @@ nlohmann::json CollectionMethods::UseTicketMinion(RequestContext& ctx)
         price = fields->useDia;
     }
     return DiaExchange::Run(ctx, TICKET_REPLY, price, 0, [&](nlohmann::json& reply) {
-        account.ticketsShopM = 0;
-        account.shopMRefillEnd = ctx.now + ShopTickets::REFILL_SECONDS;
+        account.*shop.count = 0;
+        account.*shop.refillEnd = ctx.now + ShopTickets::REFILL_SECONDS;
         accounts.UpdateShopTickets(account);
-        reply["t_shop_m"] = account.ticketsShopM;
-        reply["rtime_shop_m"] = ShopTickets::REFILL_SECONDS;
+        reply[shop.countKey] = account.*shop.count;
+        reply[shop.remainKey] = ShopTickets::REFILL_SECONDS;
     });
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "backend/Account.h"
 #include "backend/RequestContext.h"
 
 namespace backend {
@@ -28,7 +29,18 @@ public:
     static constexpr int32_t DIA_ENTRY_RANK_MAX = 5;
     static constexpr int64_t TICKET_PRICE_SKEW = 10;
 
+    // One shop's refresh ticket on the account, and its reply keys.
+    struct TicketShop {
+        int64_t Account::*count;
+        int64_t Account::*refillEnd;
+        int64_t (*remaining)(const Account& account, int64_t now);
+        const char* countKey;
+        const char* remainKey;
+    };
+
     static void Register(MethodRegistry& registry);
+    // A shop redraw with the ticket or for dia, as "use_ticket_m" describes.
+    static nlohmann::json UseTicket(RequestContext& ctx, const TicketShop& shop);
 
     static nlohmann::json UseTicketMinion(RequestContext& ctx);
     static nlohmann::json RevMinion(RequestContext& ctx);

@@ -40,7 +40,6 @@ const std::vector<FixedPriceSpend>& FixedPriceSpends::Table()
         {"search_dungeon_dia", 200, {}, "search_dungeon_dia"},
         {"release_magic_slot", 10, {{"magic_index", 0, MAX_MAGIC_INDEX}}},
         {"unlock_magic_slot", 500, {}, "unlock_magic_slot"},
-        {"buy_relic_dia", 5000, {{"row", 0, MAX_SHOP_ROW}, {"rindex", 0, MAX_DATA_INDEX}}},
     };
     return table;
 }

@@ -14,6 +14,7 @@
 #include "collection/IRelicViews.h"
 #include "collection/ZURelicController.h"
 #include "collection/ZURelicReplies.h"
+#include "collection/ZUCollectionReplies.h"
 #include "data/ZUDataManager.h"
 #include "engine/Objects.h"
 #include "server/LambdaFixture.h"
@@ -49,6 +50,9 @@ protected:
         LambdaFixture::SetUp();
         PopupPlaceholder::RegisterMissing(H().app().resources());
         ZURelicReplies::Register(ZUReplyRegistry::Current());
+        // The shop ticket replies, shared with the minion collection.
+        if (!ZUReplyRegistry::Current().Has("use_ticket_shop"))
+            ZUCollectionReplies::Register(ZUReplyRegistry::Current());
         engine::GameObject& gc = engine::create_object("ZUGameController");
         relics = &engine::create_object("RelicController", &gc).add_component<ZURelicController>();
         User().ClearLoadedRelicData();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/Backend.h"
+#include "data/Formula.h"
 #include "backend/methods/BuyRelicSlotMethod.h"
 #include "server/ZUBackendConnection.h"
 #include "state/SAVELOAD_100.h"
@@ -36,7 +37,9 @@ TEST_F(RelicSave, RelicsSlotsAndSumsSurviveASaveAndALoad)
     const uint32_t spare = Own(30, 7);
     User().AddLoadedShopRelicData(ZUShopItem(12, TYPE_SHOP_ITEM::NORMAL));
     User().AddLoadedShopRelicData(ZUShopItem(40, TYPE_SHOP_ITEM::SPEND_DIA));
-    User().SetLoadedTicketEndTime(TOKEN::RELIC_TICKET, 7654321.25);
+    // A ticket timer half-way through (an end in the past gives a ticket).
+    const double ticketEnd = Formula::GetUnixTimeStampUTC() + 1800.25;
+    User().SetLoadedTicketEndTime(TOKEN::RELIC_TICKET, ticketEnd);
     User().SetLevel_RebirthStage50(1);
     InitRelics();
     relics->BuySlot(Defs::Index(G::BOOTS));
@@ -67,7 +70,7 @@ TEST_F(RelicSave, RelicsSlotsAndSumsSurviveASaveAndALoad)
     EXPECT_EQ(relics->GetData(gloves)->_reinforce, 1);
     EXPECT_EQ(relics->GetShopList(),
               (std::vector<ZUShopItem>{{12, TYPE_SHOP_ITEM::NORMAL}, {40, TYPE_SHOP_ITEM::SPEND_DIA}}));
-    EXPECT_DOUBLE_EQ(relics->GetShopEndTime(), 7654321.25);
+    EXPECT_NEAR(relics->GetShopEndTime(), ticketEnd, 1e-3);
 }
 
 class RelicServer : public RelicFixture {
