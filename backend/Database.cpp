@@ -21,7 +21,10 @@ void KeepPrivate(const std::string& path)
 {
     if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0)
         return;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Only a file that does not exist yet is opened here: closing a
+    // descriptor of a database this process already has open would drop
+    // every POSIX lock SQLite holds on it.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0)
         ::close(fd);
     for (const char* suffix : {"", "-wal", "-shm"})
