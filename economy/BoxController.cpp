@@ -128,7 +128,6 @@ void BoxController::ResetBoxPos(const std::vector<std::string>& boxposList)
     else if (rng.range_int(0, 10) < 3)
         kind = BoxType::DIA;
     SpawnBox(Vector2(x, y), kind);
-    _isTouched = false;
 }
 
 void BoxController::SpawnBox(Vector2 pos, BoxType type)
@@ -144,6 +143,7 @@ void BoxController::SpawnBox(Vector2 pos, BoxType type)
     obj->set_world_position({pos.x, pos.y, ZUZOrderController::GetZOrderForGroundObject(pos)});
     _box = box;
     _boxRoot = root;
+    _isTouched = false;
 }
 
 void BoxController::CheckClickBox(Vector2 pos)
@@ -168,8 +168,10 @@ void BoxController::CheckClickBox(Vector2 pos)
                              analytics->CustomEvent("ShowAd", {{"timing", "box"}});
                      });
         }
-        if (_upgradeC)
+        if (_upgradeC) {
+            _upgradeC->ForceClear(INDEX_ADS);
             _upgradeC->StartUpgradeWithRemainTime(INDEX_ADS, TIME_NOT_SHOW_ADS, false);
+        }
         break;
     }
     case BoxType::DIA:
