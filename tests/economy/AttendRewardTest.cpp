@@ -3,6 +3,8 @@
 #include <set>
 
 #include "backend/methods/DailyDiaRewardMethod.h"
+#include "economy/AttendReward.h"
+#include "engine/ui/Button.h"
 #include "state/ZUSaveLiveState.h"
 
 namespace box_test {
@@ -98,6 +100,21 @@ TEST_F(AttendRewardTest, TheRepliedGiftShowsItsPopupAndSaves)
     boxes().ClickDailyDiaReward();
     Run(0.5);
     EXPECT_FALSE(Shown(POPUP::FX_DAILY_REWARD));
+}
+
+TEST_F(AttendRewardTest, TheButtonHidesUntilTheWaitIsOverAndItsTapAsks)
+{
+    Init(0.0);
+    engine::GameObject& button = engine::create_object("AttendReward", h->find("IdleGameUI"));
+    button.add_component<engine::Button>();
+    button.add_component<AttendReward>();
+    h->step();
+    EXPECT_FALSE(button.active_self());
+    ASSERT_TRUE(ShownAfter(20.0));
+    EXPECT_TRUE(button.active_self());
+    ASSERT_TRUE(h->click("IdleGameUI/AttendReward")) << h->last_error();
+    EXPECT_EQ(Sent("daily_dia_reward").size(), 1u);
+    EXPECT_FALSE(button.active_self());
 }
 
 } // namespace
