@@ -1,5 +1,7 @@
 #include "economy/RegisterEconomy.h"
 
+#include "economy/BoxController.h"
+#include "economy/BoxReplies.h"
 #include "economy/ZUDailyQuestController.h"
 #include "economy/ZUDailyQuestReplies.h"
 #include "economy/ZUQuestController.h"
@@ -40,4 +42,7 @@ void RegisterEconomy(GameRegistry& registry)
     DailyQuestScreens::Register(registry.Resources());
     ZUDailyQuestReplies::Register(registry.Replies());
     AddWithTimers<ZUDailyQuestController>(registry, "ZUDailyQuestController");
+    BoxController::RegisterTemplates(registry.Resources());
+    BoxReplies::Register(registry.Replies());
+    AddWithTimers<BoxController>(registry, "BoxController");
 }

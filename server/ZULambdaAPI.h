@@ -158,6 +158,8 @@ public:
     // gold multiple and honor; a grant, queued while busy. The daily quests
     // handle the reply.
     bool CallRewardDailyQuest(int dia, int gold, int honor);
+    // The attendance gift: "daily_dia_reward" (use 0, add addDia).
+    bool CallDailyDiaReward(int addDia);
 
     // ---- Magic purchases (ZULambdaAPI_Magic.cpp) ------------------------------------
     // Dia requests of the magic controller; each reply is applied only when

@@ -22,3 +22,10 @@ bool ZULambdaAPI::CallRewardDailyQuest(int dia, int gold, int honor)
     req["add_honor"] = honor;
     return QueueLambda(AWS_FUNC_START, req.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
+
+bool ZULambdaAPI::CallDailyDiaReward(int addDia)
+{
+    Json req = NewRequest("daily_dia_reward");
+    PreProcessForDia(req, 0, addDia);
+    return QueueLambda(AWS_FUNC_START, req.dump(-1, ' ', false, Json::error_handler_t::replace));
+}

@@ -3,6 +3,7 @@
 #include "backend/MethodRegistry.h"
 #include "backend/methods/AutoQuestMethod.h"
 #include "backend/methods/BuyRelicSlotMethod.h"
+#include "backend/methods/DailyDiaRewardMethod.h"
 #include "backend/methods/FixedPriceSpends.h"
 #include "backend/methods/FullDungeonTicketMethod.h"
 #include "backend/methods/OpenMagicMethod.h"
@@ -23,6 +24,8 @@ void DiaMethods::Register(MethodRegistry& registry)
                  {"full_dungeon_ticket", MethodAccess::ACCOUNT_ON_DEVICE, FullDungeonTicketMethod::Handle});
     registry.Add(fn, "reward_daily_quest",
                  {"reward_daily_quest", MethodAccess::ACCOUNT_ON_DEVICE, RewardDailyQuestMethod::Handle});
+    registry.Add(fn, "daily_dia_reward",
+                 {"daily_dia_reward", MethodAccess::ACCOUNT_ON_DEVICE, DailyDiaRewardMethod::Handle});
 }
 
 } // namespace backend

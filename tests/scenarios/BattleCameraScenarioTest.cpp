@@ -11,6 +11,7 @@
 #include "engine/anim/Camera.h"
 #include "engine/ui/RectLayout.h"
 #include "shell/GameControllers.h"
+#include "economy/BoxController.h"
 #include "shell/main/BoxLinkRecorder.h"
 #include "shell/main/LinkRecorderComponent.h"
 #include "tests/scenarios/StartupFixture.h"
@@ -27,6 +28,11 @@ protected:
         // still walk when the test expects it at rest.
         H().app().service<ZUBattleSettings>().seed = 1;
         H().app().service<GameControllers>().Add([](engine::GameObject& gc) {
+            // The recorder stands in for the game's box controller.
+            const std::vector<engine::GameObject*> children = gc.children();
+            for (engine::GameObject* child : children)
+                if (child->get<BoxController>())
+                    engine::destroy(child);
             engine::create_object("BoxController", &gc).add_component<LinkRecorderComponent<BoxLinkRecorder>>();
         });
         for (int page = 1; page <= 4; ++page)

@@ -15,6 +15,7 @@
 #include "engine/ui/RectLayout.h"
 #include "scenarios/StartupFixture.h"
 #include "shell/GameControllers.h"
+#include "economy/BoxController.h"
 #include "shell/main/BoxLinkRecorder.h"
 #include "shell/main/LinkRecorderComponent.h"
 
@@ -34,6 +35,11 @@ protected:
     void BeforeIntro() override
     {
         H().app().service<GameControllers>().Add([](engine::GameObject& gc) {
+            // The recorder stands in for the game's box controller.
+            const std::vector<engine::GameObject*> children = gc.children();
+            for (engine::GameObject* child : children)
+                if (child->get<BoxController>())
+                    engine::destroy(child);
             engine::create_object("BoxController", &gc).add_component<LinkRecorderComponent<BoxLinkRecorder>>();
         });
     }
