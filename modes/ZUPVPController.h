@@ -25,6 +25,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Task.h"
 #include "engine/Value.h"
+#include "modes/PvpBoards.h"
 #include "shell/main/IPvpLink.h"
 #include "state/ZUUpgradeController.h"
 
@@ -108,24 +109,25 @@ public:
     // The client's error notification: a start refused for want of a ticket.
     void NotifyReq(const engine::Value& dict);
 
-    // Records, rankings and the top 100 are not kept by this controller yet.
-    void ClearRecords() override {}
-    void AddRecord(const PvpRecord&) override {}
-    void FlagLoadedRecord() override {}
+    // Records, rankings and the top 100, kept for the run.
+    void ClearRecords() override { _boards.ClearRecords(); }
+    void AddRecord(const PvpRecord& r) override { _boards.AddRecord(r); }
+    void FlagLoadedRecord() override { _boards.FlagLoadedRecord(); }
     void ResponsePvpRecord() override {}
-    void CleaRankings() override {}
-    void AddRanking(const PvpRanking&) override {}
-    void FlagLoadedRanking() override {}
+    void CleaRankings() override { _boards.ClearRankings(); }
+    void AddRanking(const PvpRanking& r) override { _boards.AddRanking(r); }
+    void FlagLoadedRanking() override { _boards.FlagLoadedRanking(); }
     void ResponsePvpRanking(int, int, int, int, int) override {}
-    void CleaTop100() override {}
-    void AddRankingTop100(const PvpRanking&) override {}
-    void FlagLoadedTop100() override {}
-    void ClearTop100Reward() override {}
-    void AddRankingTop100Reward(int, int) override {}
+    void CleaTop100() override { _boards.ClearTop100(); }
+    void AddRankingTop100(const PvpRanking& r) override { _boards.AddTop100(r); }
+    void FlagLoadedTop100() override { _boards.FlagLoadedTop100(); }
+    void ClearTop100Reward() override { _boards.ClearTop100Reward(); }
+    void AddRankingTop100Reward(int sunwi, int reward) override { _boards.AddTop100Reward(sunwi, reward); }
     void ResponseTop100() override {}
-    void ClearOldRankingTop100() override {}
-    void AddOldRankingTop100(const PvpRanking&) override {}
+    void ClearOldRankingTop100() override { _boards.ClearOldTop100(); }
+    void AddOldRankingTop100(const PvpRanking& r) override { _boards.AddOldTop100(r); }
     void ResponseOldTop100() override {}
+    const PvpBoards& Boards() const { return _boards; }
 
     // ---- Timer events -------------------------------------------------------------------
     void UpdateMethod(int32_t index);
@@ -171,4 +173,5 @@ private:
     std::vector<PvpEnemyData> _pvpMagics;
     int _fireEnemyMagicIndex = 0;
     engine::TaskHandle _endTask;
+    PvpBoards _boards;
 };

@@ -287,3 +287,51 @@ TEST_F(PvpControllerTest, MatchReplyHoldsTheValidOpponentAndItsAverage)
 }
 
 } // namespace
+
+namespace {
+
+PvpRanking Row(const char* uid, int rating)
+{
+    PvpRanking r;
+    r._uid = uid;
+    r._rating = rating;
+    return r;
+}
+
+TEST(PvpBoardsTest, ListsAreSortedAndRewardBracketsStayInsideTheTop100)
+{
+    PvpBoards boards;
+    for (const auto& [id, time] : {std::pair{"a", 300}, std::pair{"b", 5}, std::pair{"c", 90}}) {
+        PvpRecord r;
+        r._recordId = id;
+        r._diffTime = time;
+        boards.AddRecord(r);
+    }
+    boards.FlagLoadedRecord();
+    ASSERT_TRUE(boards.IsLoadedRecord());
+    EXPECT_EQ(boards.Records()[0]._recordId, "b");
+    EXPECT_EQ(boards.Records()[2]._recordId, "a");
+
+    boards.AddTop100(Row("low", 900));
+    boards.AddTop100(Row("high", 1500));
+    boards.FlagLoadedTop100();
+    EXPECT_EQ(boards.Top100()[0]._uid, "high");
+
+    boards.ClearTop100Reward();
+    // Brackets in any order; the one past place 100 and a negative one are
+    // kept inside the list.
+    boards.AddTop100Reward(250, 10);
+    boards.AddTop100Reward(3, 500);
+    boards.AddTop100Reward(10, 100);
+    boards.AddTop100Reward(-4, 999);
+    EXPECT_EQ(boards.Top100Reward(0), 500);
+    EXPECT_EQ(boards.Top100Reward(2), 500);
+    EXPECT_EQ(boards.Top100Reward(3), 100);
+    EXPECT_EQ(boards.Top100Reward(9), 100);
+    EXPECT_EQ(boards.Top100Reward(10), 10);
+    EXPECT_EQ(boards.Top100Reward(99), 10);
+    EXPECT_EQ(boards.Top100Reward(100), 0);
+    EXPECT_EQ(boards.Top100Reward(-1), 0);
+}
+
+} // namespace
