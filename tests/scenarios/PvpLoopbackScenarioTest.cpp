@@ -31,6 +31,7 @@
 #include "modes/ZUPVPController.h"
 #include "server/ZUBackendConnection.h"
 #include "server/ZULambdaAPI.h"
+#include "shell/PopupManager.h"
 #include "shell/GameRegistry.h"
 #include "state/ZUUpgradeController.h"
 #include "state/ZULocalUser.h"
@@ -236,6 +237,29 @@ TEST_F(PvpLoopbackScenario, TwoPlayersMeetThroughTheirStoredDecks)
     Exchange([this] { return Api().CallPvpGetTop100(); });
     ASSERT_EQ(Pvp().Boards().Top100().size(), 1u);
     EXPECT_EQ(Pvp().Boards().Top100()[0]._uid, attacker);
+}
+
+TEST_F(PvpLoopbackScenario, BattlePvpButtonEntersTheLeagueOnceStageFiftyIsDone)
+{
+    const std::string button = "IdleGameUI/MainScreen/BattleView/BtnPvp";
+    Run("phone-c");
+    ASSERT_FALSE(ZULocalUser::Instance().GetTutorialDone(TUTORIAL_INDEX::FIRST_STAGE50));
+    ASSERT_TRUE(H().click(button)) << H().last_error();
+    H().step();
+    EXPECT_FALSE(Api().IsWaitingResponse()); // nothing sent
+    EXPECT_FALSE(Pvp().IsSetPvpInfo());
+    EXPECT_NE(PopupManager::Instance()->FindShowedPopup(POPUP::COMMON), nullptr);
+
+    // With stage 50 (and the first-PVP tutorial) done, the next start's
+    // button enters the league.
+    ZULocalUser::Instance().SetTutorialDone(TUTORIAL_INDEX::FIRST_STAGE50, true);
+    ZULocalUser::Instance().SetTutorialDone(TUTORIAL_INDEX::FIRST_PVP, true);
+    ASSERT_TRUE(ZULocalUser::Instance().SaveMB());
+    Run("phone-c");
+    ASSERT_TRUE(H().click(button)) << H().last_error();
+    ASSERT_TRUE(WaitFor([this] { return Pvp().IsSetPvpInfo() && !Api().IsWaitingResponse(); }));
+    EXPECT_EQ(Pvp().GetPvpRating(), 1000);
+    EXPECT_GT(Pvp().GetTickets(), 0);
 }
 
 } // namespace
