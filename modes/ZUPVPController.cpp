@@ -128,16 +128,12 @@ void ZUPVPController::ResponsePVPEnter(int ground, int rating, const std::string
     _nation = nation;
     _secCloseLeague = secCloseLeague;
     _weekNumRemain = weekNumRemain;
-    _tickets = tickets;
     _leagueVer = leagueVer;
     ResetShopForNewLeague(leagueNum);
     _leagueNum = leagueNum;
     _isSetPvpInfo = true;
-    if (remainTime > 0)
-        RestartTimer(INDEX_REMAIN_TIME, remainTime);
     Broadcast(INDEX_RATING, _rating);
-    Broadcast(INDEX_TICKET, _tickets);
-    Broadcast(INDEX_REMAIN_TIME, remainTime);
+    ApplyTickets(tickets, remainTime);
     Broadcast(INDEX_LEAGUE_GROUND, _ground);
 }
 
@@ -248,14 +244,10 @@ void ZUPVPController::ResponsePVPStart(int tickets, int remainTime, int secClose
     _isStarting = false;
     if (ZUGameController* battle = Battle())
         battle->PrepareForPVP();
-    _tickets = tickets;
     _leagueNum = leagueNum;
     _secCloseLeague = secCloseLeague;
     _weekNumRemain = weekNumRemain;
-    if (remainTime > 0)
-        RestartTimer(INDEX_REMAIN_TIME, remainTime);
-    Broadcast(INDEX_TICKET, _tickets);
-    Broadcast(INDEX_REMAIN_TIME, remainTime);
+    ApplyTickets(tickets, remainTime);
     RestartTimer(INDEX_ING_TIME, Defs::TIME_PVP_ING);
     _fireEnemyMagicIndex = 0;
     if (!_pvpMagics.empty())
@@ -372,8 +364,12 @@ void ZUPVPController::ResponsePvpMakeFullTicket(int tickets)
     Broadcast(INDEX_REMAIN_TIME, 0);
 }
 
-void ZUPVPController::ResponseSynchPvpInfo(int tickets, int remainTime)
+void ZUPVPController::ResponseSynchPvpInfo(int tickets, int remainTime) { ApplyTickets(tickets, remainTime); }
+
+void ZUPVPController::ApplyTickets(int tickets, int remainTime)
 {
+    // The server's count replaces ours; without a refill time the running
+    // timer is left as it is.
     _tickets = tickets;
     if (remainTime > 0)
         RestartTimer(INDEX_REMAIN_TIME, remainTime);

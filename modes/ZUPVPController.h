@@ -139,6 +139,7 @@ private:
     static ZUGameController* Battle();
     static bool IsFightingPvp();
     void RestartTimer(int32_t index, double seconds);
+    void ApplyTickets(int tickets, int remainTime);
     void StartEnemyMagicTimer(float seconds);
     void FireEnemyMagic();
     void StopBattleTimers();
