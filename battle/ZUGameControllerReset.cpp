@@ -25,7 +25,9 @@
 #include "engine/ui/Button.h"
 #include "shell/PopupManager.h"
 #include "shell/main/MainScreenBuilder.h"
+#include "server/ZULambdaNotice.h"
 #include "shell/main/TabStart.h"
+#include "shell/screens/PopupCommon.h"
 #include "shell/main/UserInfo.h"
 #include "state/ZULocalUser.h"
 
@@ -295,6 +297,24 @@ void ZUGameController::Reset()
                 if (PopupManager* pm = PopupManager::Instance())
                     pm->Show(POPUP::DAILY_QUEST, 0, engine::Value(int32_t{0}));
             });
+        }
+
+    // The battle screen's PVP button enters the league once stage 50 is done.
+    if (engine::GameObject* obj = engine::find_path("IdleGameUI/MainScreen/BattleView/BtnPvp"))
+        if (engine::Button* button = obj->get<engine::Button>()) {
+            button->on_click.remove_all();
+            if (fifty)
+                button->on_click.add([this] {
+                    if (!ZULocalUser::Instance().GetTutorialDone(TUTORIAL_INDEX::FIRST_PVP))
+                        Tutorial().ShowTutorial(TUTORIAL_INDEX::FIRST_PVP, 0.03f);
+                    Pvp().RequestPVPEnter();
+                });
+            else
+                button->on_click.add([] {
+                    if (PopupManager* pm = PopupManager::Instance())
+                        pm->Show(POPUP::COMMON, 0,
+                                 ZULambdaNotice::Message(PopupCommon::DESC::PVP_NOT_ALLOW_UNTIL_ONE_REBIRTH));
+                });
         }
 
     if (engine::AudioSource* bgm = game_object().get<engine::AudioSource>()) {

@@ -3,6 +3,7 @@
 #include "engine/Objects.h"
 #include "modes/ZUDungeonController.h"
 #include "modes/ZUDungeonReplies.h"
+#include "modes/ZUPVPController.h"
 #include "modes/screens/DungeonScreens.h"
 #include "shell/GameRegistry.h"
 #include "state/ZUUpgradeController.h"
@@ -16,5 +17,11 @@ void RegisterModes(GameRegistry& registry)
         engine::GameObject& dungeons = engine::create_object("ZUDungeonController", &gameController);
         dungeons.add_component<ZUUpgradeController>();
         dungeons.add_component<ZUDungeonController>();
+    });
+    // The PVP league with its own timer table, below the battle controller.
+    registry.Controllers().Add([](engine::GameObject& gameController) {
+        engine::GameObject& pvp = engine::create_object("ZUPVPController", &gameController);
+        pvp.add_component<ZUUpgradeController>();
+        pvp.add_component<ZUPVPController>();
     });
 }

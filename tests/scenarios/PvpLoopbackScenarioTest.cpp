@@ -2,8 +2,11 @@
 // HTTP: each uploads its deck; the second is matched against the first's
 // stored deck, fights the battle in the battle scene's PVP mode and ends it;
 // the first then sees the record of the defence, and both see the standings.
+// The game's own PVP controller takes every reply; a restart keeps tickets
+// and rating, which the server holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -25,65 +28,17 @@
 #include "engine/testing/TestHarness.h"
 #include "game/GameRoot.h"
 #include "game/GameScenes.h"
-#include "modes/PvpDeckString.h"
+#include "modes/ZUPVPController.h"
 #include "server/ZUBackendConnection.h"
 #include "server/ZULambdaAPI.h"
+#include "shell/PopupManager.h"
 #include "shell/GameRegistry.h"
-#include "shell/main/PvpLinkRecorder.h"
+#include "state/ZUUpgradeController.h"
 #include "state/ZULocalUser.h"
 
 namespace {
 
 constexpr const char* TOKEN = "pvp-loopback-token";
-
-// The PVP controller's part in this run: it keeps the matched opponent's
-// deck for the battle, starts the PVP battle when the server gave a ticket
-// and reports the battle's end, as the controller does; it records the rest.
-class PvpLinkInPlay : public engine::Component, public PvpLinkRecorder {
-public:
-    void ResponsePVPMatch(const std::string& pvpUid, const std::string& enemyname, int enemyGround, int enemyRating,
-                          int winRating, int loseRating, const std::string& minions, const std::string& relics,
-                          const std::string& magics, int secCloseLeague, int weekNumRemain, int winAtk, int loseAtk,
-                          int winDef, int loseDef, int enemyWinAtk, int enemyLoseAtk, int enemyWinDef,
-                          int enemyLoseDef, int enemyLeagueVer, const std::string& enemyNation) override
-    {
-        PvpLinkRecorder::ResponsePVPMatch(pvpUid, enemyname, enemyGround, enemyRating, winRating, loseRating, minions,
-                                          relics, magics, secCloseLeague, weekNumRemain, winAtk, loseAtk, winDef,
-                                          loseDef, enemyWinAtk, enemyLoseAtk, enemyWinDef, enemyLoseDef,
-                                          enemyLeagueVer, enemyNation);
-        lastEnemyUid = pvpUid;
-        lastEnemyName = enemyname;
-        lastEnemyGround = enemyGround;
-        lastEnemyRating = enemyRating;
-        pvpMinions = PvpDeckString::Read(minions);
-        pvpRelics = PvpDeckString::Read(relics);
-        int sum = 0;
-        for (const auto& m : pvpMinions)
-            sum += m._level;
-        enemyAverageReinforce = pvpMinions.empty() ? 0 : sum / static_cast<int>(pvpMinions.size());
-    }
-    void ResponsePVPStart(int tickets, int remainTime, int secCloseLeague, int weekNumRemain, int leagueNum) override
-    {
-        PvpLinkRecorder::ResponsePVPStart(tickets, remainTime, secCloseLeague, weekNumRemain, leagueNum);
-        ZUGameController::Instance()->PrepareForPVP();
-    }
-    void RequestPVPEnd(bool isVictory) override
-    {
-        PvpLinkRecorder::RequestPVPEnd(isVictory);
-        ended = isVictory ? 1 : 0;
-        if (isVictory)
-            ZULocalUser::Instance().SaveTemporarilyPvpVictory();
-        ZULambdaAPI::Instance()->CallPvpEnd(isVictory, lastEnemyUid, lastEnemyName, lastEnemyGround,
-                                            lastEnemyRating);
-    }
-    void ResponsePVPEnd(bool isV, int ground, int rating, int winRating) override
-    {
-        PvpLinkRecorder::ResponsePVPEnd(isV, ground, rating, winRating);
-        ZULocalUser::Instance().ClearTemporarilyPvpVictory();
-    }
-    // -1 until the battle reported its end, then 1 for a victory, 0 a defeat.
-    int ended = -1;
-};
 
 // `zubackend` as the operator starts it, on a port of its own choosing.
 class BackendProcess {
@@ -149,7 +104,8 @@ protected:
 
     engine::testing::TestHarness& H() { return *harness; }
     ZULambdaAPI& Api() { return *ZULambdaAPI::Instance(); }
-    PvpLinkInPlay& Pvp() { return *engine::find_first<PvpLinkInPlay>(); }
+    ZUPVPController& Pvp() { return *ZUPVPController::Find(); }
+    bool BattleTimerRuns() { return Pvp().game_object().get<ZUUpgradeController>()->IsExist(ZUPVPController::INDEX_ING_TIME); }
 
     bool WaitFor(const std::function<bool()>& pred, double seconds = 20.0)
     {
@@ -164,7 +120,7 @@ protected:
     }
 
     // One start of the game on a device (its own data folder), into the main
-    // scene, with the PVP link on the battle controller.
+    // scene.
     void Run(const std::string& device)
     {
         harness.reset();
@@ -174,9 +130,6 @@ protected:
         config.model = device;
         harness = std::make_unique<engine::testing::TestHarness>(config, std::filesystem::path(ZU_TEST_CONTENT_DIR));
         GameRoot::Register(H().app());
-        GameRegistry(H().app()).Controllers().Add([](engine::GameObject& gc) {
-            engine::create_object("PvpC", &gc).add_component<PvpLinkInPlay>();
-        });
         ZUBackendOptions options;
         options.backendUrl = server->Url();
         options.token = TOKEN;
@@ -202,23 +155,6 @@ protected:
         ASSERT_TRUE(call());
         ASSERT_TRUE(WaitFor([] { return !ZULambdaAPI::Instance()->IsWaitingResponse(); }));
     }
-    // The last call the link got that starts with `name`.
-    std::string Last(const std::string& name)
-    {
-        const auto& calls = Pvp().log.Calls();
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-            if (it->rfind(name, 0) == 0)
-                return *it;
-        return {};
-    }
-    std::vector<std::string> All(const std::string& name)
-    {
-        std::vector<std::string> out;
-        for (const auto& c : Pvp().log.Calls())
-            if (c.rfind(name, 0) == 0)
-                out.push_back(c);
-        return out;
-    }
 };
 
 TEST_F(PvpLoopbackScenario, TwoPlayersMeetThroughTheirStoredDecks)
@@ -227,63 +163,103 @@ TEST_F(PvpLoopbackScenario, TwoPlayersMeetThroughTheirStoredDecks)
     Run("phone-a");
     const std::string defender = ZULocalUser::Instance().GetUserId();
     Exchange([this] { return Api().CallPvpEnter("[0:40,1:40,2:40,3:40]", "[0:2]", "[]"); });
-    EXPECT_EQ(Last("ResponsePVPEnter").rfind("ResponsePVPEnter 0 1000 ", 0), 0u) << Last("ResponsePVPEnter");
+    EXPECT_TRUE(Pvp().IsSetPvpInfo());
+    EXPECT_EQ(Pvp().GetPvpGround(), 0);
+    EXPECT_EQ(Pvp().GetPvpRating(), 1000);
 
     // The second is matched against the first's stored deck.
     Run("phone-b");
     const std::string attacker = ZULocalUser::Instance().GetUserId();
     ASSERT_NE(attacker, defender);
     Exchange([this] { return Api().CallPvpEnter("[4:45,5:45,6:45]", "[]", "[]"); });
-    Exchange([this] { return Api().CallPvpMatch(false, 0); });
-    const std::string match = Last("ResponsePVPMatch");
-    ASSERT_EQ(match.rfind("ResponsePVPMatch " + defender + " ", 0), 0u) << match;
-    EXPECT_NE(match.find(" [0:40,1:40,2:40,3:40] [0:2] [] "), std::string::npos) << match;
-    ASSERT_EQ(Pvp().pvpMinions.size(), 4u);
+    const int tickets = Pvp().GetTickets();
+    ASSERT_GT(tickets, 0);
+    Exchange([this] {
+        Pvp().RequestPVPMatch(false);
+        return true;
+    });
+    ASSERT_TRUE(Pvp().IsAlreadyMatched());
+    ASSERT_EQ(Pvp().GetLastEnemyUid(), defender);
+    ASSERT_EQ(Pvp().GetPvpMinions().size(), 4u);
+    EXPECT_EQ(Pvp().GetCurrentEnemyAverageReinforce(), 40);
 
     // It fights the stored deck in the battle scene until one side falls;
     // a battle that outlasts the limit is lost, as the controller's timer
     // decides.
-    Exchange([this] { return Api().CallPvpStart(); });
-    ASSERT_EQ(Last("ResponsePVPStart"), "ResponsePVPStart 4 1800 604800 3 0");
+    Exchange([this] {
+        Pvp().RequestPVPStart();
+        return Pvp().IsStarting();
+    });
+    EXPECT_EQ(Pvp().GetTickets(), tickets - 1);
     ASSERT_TRUE(WaitFor([] { return ZUGameController::Instance()->GetTypeIngame() == TYPE_INGAME::PVP &&
                                     ZUGameController::Instance()->IsFighting(); }));
-    for (int frame = 0; frame < 150 * 60 && Pvp().ended < 0; ++frame)
+    ASSERT_TRUE(BattleTimerRuns());
+    for (int frame = 0; frame < 150 * 60 && BattleTimerRuns(); ++frame)
         H().step();
-    if (Pvp().ended < 0)
+    if (BattleTimerRuns())
         ZUGameController::Instance()->Defeat_Battle();
-    ASSERT_GE(Pvp().ended, 0);
-    const bool victory = Pvp().ended == 1;
-    ASSERT_TRUE(WaitFor([this] { return !Last("ResponsePVPEnd").empty(); })) << testing::PrintToString(Pvp().log.Calls());
-    const std::string end = Last("ResponsePVPEnd");
-    EXPECT_EQ(end.rfind(std::string("ResponsePVPEnd ") + (victory ? "1 " : "0 "), 0), 0u) << end;
-    EXPECT_FALSE(ZULocalUser::Instance().GetTemporarilyPvpVictory());
-    // Ending again changes nothing: the server answers the outcome it took.
-    Exchange([&] { return Api().CallPvpEnd(!victory, defender, "", 0, 0); });
-    EXPECT_EQ(Last("ResponsePVPEnd"), end);
+    ASSERT_FALSE(BattleTimerRuns());
+    const bool victory = ZULocalUser::Instance().GetTemporarilyPvpVictory();
+    const int honor = ZULocalUser::Instance().GetToken(TOKEN::HONOR).GetInt1000ForSecure();
+    ASSERT_TRUE(WaitFor([this] { return !Api().IsWaitingResponse() && Api().QueuedCount() == 0; }));
+    ASSERT_TRUE(WaitFor([] { return !ZULocalUser::Instance().GetTemporarilyPvpVictory(); }));
+    const int rating = Pvp().GetPvpRating();
+    EXPECT_EQ(victory, rating > 1000) << rating;
+    EXPECT_EQ(ZULocalUser::Instance().GetToken(TOKEN::HONOR).GetInt1000ForSecure(), honor + (victory ? 15 : 0));
 
     Exchange([this] { return Api().CallPvpGetRanking(); });
-    const std::vector<std::string> attackerRows = All("AddRanking " + attacker);
-    ASSERT_EQ(attackerRows.size(), 1u) << testing::PrintToString(Pvp().log.Calls());
+    const auto& rankings = Pvp().Boards().Rankings();
+    ASSERT_TRUE(Pvp().Boards().IsLoadedRanking());
+    EXPECT_EQ(std::count_if(rankings.begin(), rankings.end(), [&](const PvpRanking& r) { return r._uid == attacker; }),
+              1);
     Exchange([this] { return Api().CallPvpGetTop100(); });
-    ASSERT_EQ(All("AddRankingTop100 ").size(), 1u); // only the attacker is placed
-    EXPECT_EQ(All("AddRankingTop100 ")[0].rfind("AddRankingTop100 " + attacker + " ", 0), 0u);
+    ASSERT_EQ(Pvp().Boards().Top100().size(), 1u); // only the attacker is placed
+    EXPECT_EQ(Pvp().Boards().Top100()[0]._uid, attacker);
+    EXPECT_EQ(Pvp().Boards().Top100()[0]._rating, rating);
+
+    // A restart of the attacker's game: tickets and rating are the server's.
+    Run("phone-b");
+    EXPECT_FALSE(Pvp().IsSetPvpInfo() && Pvp().GetPvpRating() != rating);
+    Exchange([this] { return Api().CallPvpEnter("[4:45,5:45,6:45]", "[]", "[]"); });
+    EXPECT_EQ(Pvp().GetTickets(), tickets - 1);
+    EXPECT_EQ(Pvp().GetPvpRating(), rating);
 
     // The first player comes back: it sees the record of its defence and the
     // standings with the second player in them.
     Run("phone-a");
     ASSERT_EQ(ZULocalUser::Instance().GetUserId(), defender);
     Exchange([this] { return Api().CallPvpGetRecords(); });
-    const std::vector<std::string> records = All("AddRecord ");
-    ASSERT_EQ(records.size(), 1u) << testing::PrintToString(Pvp().log.Calls());
-    // resultid, then the attacker, not an attack, the defender's outcome.
-    std::istringstream words(records[0]);
-    std::string word, resultId, eid;
-    words >> word >> resultId >> eid;
-    EXPECT_EQ(eid, attacker);
-    EXPECT_NE(records[0].find(victory ? " 0 0 1 " : " 0 1 1 "), std::string::npos) << records[0];
+    const auto& records = Pvp().Boards().Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]._enemyId, attacker);
+    EXPECT_FALSE(records[0]._isAttack);
+    EXPECT_EQ(records[0]._isVictory, !victory);
     Exchange([this] { return Api().CallPvpGetTop100(); });
-    ASSERT_EQ(All("AddRankingTop100 ").size(), 1u);
-    EXPECT_EQ(All("AddRankingTop100 ")[0].rfind("AddRankingTop100 " + attacker + " ", 0), 0u);
+    ASSERT_EQ(Pvp().Boards().Top100().size(), 1u);
+    EXPECT_EQ(Pvp().Boards().Top100()[0]._uid, attacker);
+}
+
+TEST_F(PvpLoopbackScenario, BattlePvpButtonEntersTheLeagueOnceStageFiftyIsDone)
+{
+    const std::string button = "IdleGameUI/MainScreen/BattleView/BtnPvp";
+    Run("phone-c");
+    ASSERT_FALSE(ZULocalUser::Instance().GetTutorialDone(TUTORIAL_INDEX::FIRST_STAGE50));
+    ASSERT_TRUE(H().click(button)) << H().last_error();
+    H().step();
+    EXPECT_FALSE(Api().IsWaitingResponse()); // nothing sent
+    EXPECT_FALSE(Pvp().IsSetPvpInfo());
+    EXPECT_NE(PopupManager::Instance()->FindShowedPopup(POPUP::COMMON), nullptr);
+
+    // With stage 50 (and the first-PVP tutorial) done, the next start's
+    // button enters the league.
+    ZULocalUser::Instance().SetTutorialDone(TUTORIAL_INDEX::FIRST_STAGE50, true);
+    ZULocalUser::Instance().SetTutorialDone(TUTORIAL_INDEX::FIRST_PVP, true);
+    ASSERT_TRUE(ZULocalUser::Instance().SaveMB());
+    Run("phone-c");
+    ASSERT_TRUE(H().click(button)) << H().last_error();
+    ASSERT_TRUE(WaitFor([this] { return Pvp().IsSetPvpInfo() && !Api().IsWaitingResponse(); }));
+    EXPECT_EQ(Pvp().GetPvpRating(), 1000);
+    EXPECT_GT(Pvp().GetTickets(), 0);
 }
 
 } // namespace
