@@ -53,7 +53,6 @@ Database::Database(const std::string& path, Access access)
     Exec("PRAGMA foreign_keys=ON");
     Schema::Apply(*this);
     GiftSchema::Apply(*this);
-    ShopPurchases::ApplySchema(*this);
     PvpSchema::Apply(*this);
     ShopSchema::Apply(*this);
 }

@@ -9,6 +9,7 @@
 #include "economy/ZUShopController.h"
 #include "economy/ZUShopReplies.h"
 #include "economy/screens/ShopScreens.h"
+#include "economy/tutorial/TutorialScreens.h"
 #include "engine/Objects.h"
 #include "shell/GameRegistry.h"
 #include "state/ZUUpgradeController.h"
@@ -40,4 +41,5 @@ void RegisterEconomy(GameRegistry& registry)
     DailyQuestScreens::Register(registry.Resources());
     ZUDailyQuestReplies::Register(registry.Replies());
     AddWithTimers<ZUDailyQuestController>(registry, "ZUDailyQuestController");
+    TutorialScreens::Register(registry);
 }
