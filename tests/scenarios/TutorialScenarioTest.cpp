@@ -7,6 +7,7 @@
 
 #include "battle/ZUBattleSettings.h"
 #include "battle/ZUGameController.h"
+#include "economy/ZUQuestController.h"
 #include "economy/tutorial/ZUTutorialController.h"
 #include "shell/PopupManager.h"
 #include "shell/main/TabStart.h"
@@ -75,6 +76,11 @@ TEST_F(TutorialScenario, FirstStepsRebirthAndRestart)
 
     // The developer skip to stage 57; the next battle build asks for step 3.
     const double medalsBefore = User().GetToken(TOKEN::MEDAL).GetDouble();
+    // A quest opened and gold in hand, for the rebirth to take back.
+    ZUQuestController& quests = *engine::find_first<ZUQuestController>();
+    User().AddToken(TOKEN::GOLD, ZUDouble(1.0e9));
+    quests.ClickOpenQuest(0);
+    ASSERT_TRUE(quests.GetQuestData(0)->isOpened);
     ZUGameController::Instance()->Test_SkipStage(56);
     ASSERT_EQ(User().GetCurrentFloor(), 57);
     ReadThrough(TUTORIAL_INDEX::FIRST_STAGE50);
@@ -82,6 +88,8 @@ TEST_F(TutorialScenario, FirstStepsRebirthAndRestart)
     EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetDouble(), medalsBefore + 1000.0);
     EXPECT_EQ(User().GetArchievement_totalRebirth(), 1);
     EXPECT_EQ(User().GetLevel_RebirthStage50(), 1);
+    EXPECT_FALSE(quests.GetQuestData(0)->isOpened);
+    EXPECT_EQ(User().GetToken(TOKEN::GOLD).GetDouble(), 10.0);
     // After the rebirth effect, the first-rebirth step.
     ReadThrough(TUTORIAL_INDEX::REBIRTH_FIRST);
     ASSERT_TRUE(H().click(kStrictConfirm)) << H().last_error();
