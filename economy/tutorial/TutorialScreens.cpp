@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/ZUGameController.h"
 #include "economy/screens/EconomyScreenParts.h"
 #include "economy/tutorial/PopupLevRebirth.h"
 #include "economy/tutorial/PopupRebirth.h"
@@ -13,6 +14,8 @@
 #include "shell/GameRegistry.h"
 #include "shell/POPUP.h"
 #include "shell/screens/ScreenParts.h"
+
+#include <spdlog/spdlog.h>
 
 namespace {
 
@@ -99,6 +102,28 @@ void Register(GameRegistry& registry)
         GameObject& fx = engine::create_object("FxRebirth", &obj);
         fx.add_component<engine::Animator>();
         controller._fxRebirth = &fx;
+    });
+}
+
+} // namespace TutorialScreens
+
+namespace TutorialScreens {
+
+void BuildInMainScreen(GameObject& mainScreen)
+{
+    GameObject* view = mainScreen.find_child("BattleView");
+    if (!view) {
+        spdlog::error("TutorialScreens: the main screen has no battle view");
+        return;
+    }
+    GameObject& obj = EconomyScreenParts::Box(REBIRTH_BUTTON, *view, {1.0f, 1.0f}, {-64.0f, -60.0f}, {110.0f, 70.0f});
+    obj.add_component<engine::Image>().set_sprite("ui/button");
+    engine::Button& button = obj.add_component<engine::Button>();
+    Label("Text", obj, {0.0f, 0.0f}, {110.0f, 70.0f}, 18.0f, Localized("lblRebirth")).set_best_fit(true);
+    button.on_click.bind([] {
+        if (ZUGameController* gc = ZUGameController::Instance())
+            if (ZUFloorController* floor = gc->GetFloorController())
+                floor->ClickRebirthButton();
     });
 }
 

@@ -114,3 +114,49 @@ TEST_F(TutorialScenario, FirstStepsRebirthAndRestart)
 
 } // namespace
 } // namespace scenarios
+
+namespace scenarios {
+namespace {
+
+constexpr const char* kRebirthButton = "IdleGameUI/MainScreen/BattleView/BtnRebirth";
+constexpr const char* kRebirthPopup = "IdleGameUI/Popups/Rebirth/Panel";
+
+class RebirthPopupScenario : public TutorialScenario {};
+
+TEST_F(RebirthPopupScenario, TheBattleButtonOpensThePopupAndTheServerPaysItsMedals)
+{
+    Enter(true);
+    // A player past the first steps, at stage 35.
+    for (TUTORIAL_INDEX done : {TUTORIAL_INDEX::FIRST_GAME_START, TUTORIAL_INDEX::FIRST_STAGE50,
+                                TUTORIAL_INDEX::REBIRTH_FIRST})
+        User().SetTutorialDone(done, true);
+    ZUGameController::Instance()->Test_SkipStage(34);
+    H().step();
+    ASSERT_TRUE(H().click(kRebirthButton)) << H().last_error();
+    H().step();
+    ASSERT_NE(PopupManager::Instance()->FindShowedPopup(POPUP::REBIRTH), nullptr);
+    EXPECT_EQ(H().text(std::string(kRebirthPopup) + "/Reward"), "100");
+    // The double rebirth without 500 dia: a notice, nothing sent.
+    User().AssignToken(TOKEN::DIAMOND, ZUDouble(0.0), true);
+    ASSERT_TRUE(H().click(std::string(kRebirthPopup) + "/BtnRebirthTwice")) << H().last_error();
+    H().step();
+    EXPECT_NE(PopupManager::Instance()->FindShowedPopup(POPUP::COMMON), nullptr);
+    EXPECT_FALSE(ZULambdaAPI::Instance()->IsWaitingResponse());
+    PopupManager::Instance()->ClosePopupIfAlive(POPUP::COMMON);
+
+    const double medals = User().GetToken(TOKEN::MEDAL).GetDouble();
+    const int rebirths = User().GetArchievement_totalRebirth();
+    ASSERT_TRUE(H().click(std::string(kRebirthPopup) + "/BtnRebirth")) << H().last_error();
+    Settle();
+    EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetDouble(), medals + 100.0);
+    EXPECT_EQ(User().GetArchievement_totalRebirth(), rebirths + 1);
+    EXPECT_EQ(User().GetLastMaxStage(), 35);
+    EXPECT_EQ(PopupManager::Instance()->FindShowedPopup(POPUP::REBIRTH), nullptr);
+    // Step 5 is done, so the rebirth summary follows.
+    ASSERT_TRUE(H().run_until([&] { return PanelShows(TUTORIAL_INDEX::REBIRTH); }, 600));
+    EXPECT_EQ(H().text("IdleGameUI/Tutorial/Novel/Text"),
+              "Rebirth complete! Total rebirths: " + std::to_string(rebirths + 1) + ". You received 100 medals.");
+}
+
+} // namespace
+} // namespace scenarios
