@@ -27,8 +27,8 @@ GameObject* BuildTutorialPanel(GameObject* parent)
 {
     GameObject& root = engine::create_object("Tutorial", parent);
     root.rect().stretch();
-    // A veil over the screen that takes the touches meant for what is below.
-    ScreenParts::Picture(root, "", true).set_color(engine::Color::black().with_alpha(0.45f));
+    // A light veil; the screen below stays usable, as the steps point at it.
+    ScreenParts::Picture(root, "").set_color(engine::Color::black().with_alpha(0.25f));
     ZUTutorial& tutorial = root.add_component<ZUTutorial>();
     GameObject& novel = ScreenParts::Box("Novel", root, {0.0f, -260.0f}, {600.0f, 300.0f});
     ScreenParts::Picture(novel, "ui/panel");
