@@ -168,11 +168,9 @@ void ZUFloorController::RebirthFloor(int resetStage)
 
 void ZUFloorController::Test_GoFloor(int floor)
 {
-    // The best stage of this run follows a skip upward (the current stage
-    // is already set by the caller).
-    ZULocalUser& user = ZULocalUser::Instance();
-    if (user.GetMaxThisTimeStage() < floor)
-        user.SetMaxThisTimeStage(floor);
+    // The current stage is already set by the caller; a skip is no stage
+    // reached, so the best stage of the run stays.
+    (void)floor;
     Save();
     DisplayNewFloor();
 }

@@ -16,6 +16,7 @@
 #include "battle/ZUTower.h"
 #include "battle/ZUTowerTemplates.h"
 #include "data/ZUDataManager.h"
+#include "engine/App.h"
 #include "engine/AudioSource.h"
 #include "engine/Objects.h"
 #include "engine/Preferences.h"
@@ -32,6 +33,17 @@
 #include "state/ZULocalUser.h"
 
 namespace {
+
+// The header badge is hidden while the tabs are locked, so it is looked for
+// on inactive objects too (find_first sees active ones only).
+UserInfo* FindUserInfo()
+{
+    for (engine::Component* c : engine::app().world().components())
+        if (c && !c->destroyed())
+            if (auto* info = dynamic_cast<UserInfo*>(c))
+                return info;
+    return nullptr;
+}
 
 // The map-name tables by stage and dungeon (the forest stands twice in the
 // 10, 50 and 100 tables, so it is drawn twice as often).
@@ -286,7 +298,7 @@ void ZUGameController::Reset()
     else if (!fifty && stage >= 30 && !Tutorial().IsShow())
         Tutorial().ShowTutorial(TUTORIAL_INDEX::FIRST_STAGE50, 1.0f);
     TabStart* tabs = engine::find_first<TabStart>();
-    UserInfo* userInfo = engine::find_first<UserInfo>();
+    UserInfo* userInfo = FindUserInfo();
     if (tabs && userInfo)
         ApplyStage50Lock(*tabs, *userInfo, Pvp().IsSetPvpInfo());
     // The battle screen's daily-quest button opens the daily quests.

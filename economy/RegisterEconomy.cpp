@@ -11,6 +11,7 @@
 #include "economy/ZUShopController.h"
 #include "economy/ZUShopReplies.h"
 #include "economy/screens/ShopScreens.h"
+#include "economy/tutorial/TutorialScreens.h"
 #include "engine/Objects.h"
 #include "shell/GameRegistry.h"
 #include "state/ZUUpgradeController.h"
@@ -45,4 +46,5 @@ void RegisterEconomy(GameRegistry& registry)
     BoxController::RegisterTemplates(registry.Resources());
     BoxReplies::Register(registry.Replies());
     AddWithTimers<BoxController>(registry, "BoxController");
+    TutorialScreens::Register(registry);
 }

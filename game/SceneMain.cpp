@@ -19,6 +19,7 @@
 #include "economy/screens/DailyQuestScreens.h"
 #include "collection/screens/MinionScreens.h"
 #include "modes/screens/PvpScreens.h"
+#include "economy/tutorial/TutorialScreens.h"
 
 namespace GameScenes {
 
@@ -46,6 +47,7 @@ void BuildMainScene()
         DailyQuestScreens::BuildInMainScreen(*mainScreen);
         MinionScreens::BuildInMainScreen(*mainScreen);
         PvpScreens::BuildInMainScreen(*mainScreen);
+        TutorialScreens::BuildInMainScreen(*mainScreen);
     }
     // Last: the popup and overlay layers lie in front of the screens.
     PopupManager::Create(ui);

@@ -138,6 +138,8 @@ public:
     // A grant the server confirms (mail dia, PVP win, tutorial, shop dia
     // products); queued while busy, never dropped.
     bool CallAddDia(int addDia);
+    // The same for a tutorial step's gift: the server grants it once per step.
+    bool CallAddTutorialDia(int addDia, int tutorialStep);
     void ResponseAddDia(const Json& dict);
     // "auto_quest": the automation of the next gold quest for its dia price
     // (ZULambdaAPI_Economy.cpp); the quests handle the reply.

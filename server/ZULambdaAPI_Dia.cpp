@@ -75,6 +75,14 @@ bool ZULambdaAPI::CallAddDia(int addDia)
     return QueueLambda(AWS_FUNC_START, req.dump());
 }
 
+bool ZULambdaAPI::CallAddTutorialDia(int addDia, int tutorialStep)
+{
+    Json req = NewRequest("add_dia");
+    PreProcessForDia(req, 0, addDia);
+    req["tuto"] = tutorialStep;
+    return QueueLambda(AWS_FUNC_START, req.dump());
+}
+
 void ZULambdaAPI::ResponseAddDia(const Json& dict)
 {
     // The grant itself arrives as "server_dia"; a refused one keeps its

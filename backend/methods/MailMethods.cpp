@@ -6,6 +6,7 @@
 #include "backend/MethodRegistry.h"
 #include "backend/Replies.h"
 #include "backend/methods/PrepaidDia.h"
+#include "backend/methods/TutorialGifts.h"
 
 #include <string>
 #include <string_view>
@@ -41,10 +42,12 @@ void MailMethods::Register(MethodRegistry& registry)
     registry.Add(fn, "get_msg", {REPLY_GET, MethodAccess::ACCOUNT, GetMsg});
     registry.Add(fn, "take_msg", {REPLY_TAKE, MethodAccess::ACCOUNT, TakeMsg});
     registry.Add(fn, "add_dia", {"add_dia", MethodAccess::ACCOUNT_ON_DEVICE, [](RequestContext& ctx) {
-                                     return PrepaidDia::Confirm(
-                                         ctx, "add_dia",
-                                         std::vector<std::string>{DiaCredits::SOURCE_MAIL, DiaCredits::SOURCE_PVP_WIN,
-                                                                  DiaCredits::SOURCE_SHOP});
+                                     if (JsonFields::Has(ctx.request, "tuto"))
+                                         return TutorialGifts::Handle(ctx);
+                                     return PrepaidDia::Confirm(ctx, "add_dia",
+                                                                std::vector<std::string>{DiaCredits::SOURCE_MAIL,
+                                                                                         DiaCredits::SOURCE_PVP_WIN,
+                                                                                         DiaCredits::SOURCE_SHOP});
                                  }});
 }
 

@@ -24,4 +24,11 @@ void RebirthSaves::Add(const RebirthRecord& r)
     saves.Run();
 }
 
+bool RebirthSaves::Any(const std::string& uid)
+{
+    auto st = m_db.Prepare("SELECT 1 FROM rebirths WHERE uid = ?1 LIMIT 1");
+    st.Bind(1, uid);
+    return st.Step();
+}
+
 } // namespace backend

@@ -29,6 +29,8 @@ public:
     // Stores the rebirth and drops the account's saves beyond the kept
     // number, with their rebirth codes.
     void Add(const RebirthRecord& record);
+    // The account has had an accepted rebirth.
+    bool Any(const std::string& uid);
 
 private:
     Database& m_db;

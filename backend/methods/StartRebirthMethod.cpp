@@ -6,6 +6,9 @@
 #include "backend/SaveDataCheck.h"
 #include "backend/methods/DiaExchange.h"
 #include "backend/methods/RebirthSaves.h"
+#include "backend/ShopPurchases.h"
+#include "data/RebirthMedals.h"
+#include "data/ShopCatalogue.h"
 
 #include <cstdint>
 #include <limits>
@@ -16,6 +19,20 @@ namespace {
 constexpr const char* REPLY = "start_rebirth";
 constexpr int64_t INT32_TOP = std::numeric_limits<int32_t>::max();
 constexpr size_t MAX_DID_BYTES = 256;
+constexpr int64_t MIN_STAGE = 30;
+
+// The medals this rebirth earns by the server's own records: the stage's
+// reward and the bonus of the medal-buff purchases it sold, twice for a
+// double rebirth; the first rebirth (the tutorial's) asks a fixed amount.
+bool RewardMatches(RequestContext& ctx, int64_t stage, int64_t reward, bool isDouble)
+{
+    const std::string& uid = ctx.account->uid;
+    if (!isDouble && reward == StartRebirthMethod::FIRST_REBIRTH_MEDALS && !RebirthSaves(ctx.db).Any(uid))
+        return true;
+    const int64_t bought = ShopPurchases(ctx.db, ctx.now).Count(uid, static_cast<int64_t>(SHOP_INDEX::BUFF_MEDAL));
+    const auto medals = RebirthMedals::For(static_cast<int32_t>(stage), static_cast<int32_t>(std::min(bought, INT32_TOP)));
+    return reward == RebirthMedals::Asked(medals, isDouble);
+}
 } // namespace
 
 nlohmann::json StartRebirthMethod::Handle(RequestContext& ctx)
@@ -44,6 +61,11 @@ nlohmann::json StartRebirthMethod::Handle(RequestContext& ctx)
         if (*did != account.did)
             return Replies::NotMatchingDid(account.dmodel);
     }
+
+    if (*stage < MIN_STAGE)
+        return Replies::Refused(REPLY, "too_early");
+    if (!RewardMatches(ctx, *stage, *reward, *isDouble))
+        return Replies::Refused(REPLY, "wrong_reward");
 
     const RebirthRecord record{account.uid, ctx.now, *stage, *reward, *isDouble, *levBuffMedal,
                                *maxReinforce, *maxLev, *data, *ver};

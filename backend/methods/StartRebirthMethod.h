@@ -4,7 +4,9 @@
 // by the server like any dia request (777 when the player has too few); a
 // plain one costs nothing and its reply carries no "server_dia", so the
 // client's unconfirmed dia stay as they are. An accepted rebirth keeps the
-// save for a later rebirth code and answers "reward".
+// save for a later rebirth code and answers "reward". The reward asked must
+// be the one the server computes itself (or the tutorial's first one); any
+// other is refused ("wrong_reward").
 #include "backend/RequestContext.h"
 
 #include <cstdint>
@@ -15,6 +17,8 @@ namespace backend {
 class StartRebirthMethod {
 public:
     static constexpr int64_t DOUBLE_PRICE = 500;
+    // Asked once, by the first rebirth the tutorial makes.
+    static constexpr int64_t FIRST_REBIRTH_MEDALS = 1000;
 
     static nlohmann::json Handle(RequestContext& ctx);
 };

@@ -3,12 +3,18 @@
 #include "backend/TransferCodes.h"
 #include "backend/methods/StartRebirthMethod.h"
 #include "backend/methods/TransferAttemptLimit.h"
+#include "data/RebirthMedals.h"
 
 namespace backend::testing {
 namespace {
 
 class RebirthTest : public TransferFixture {
 protected:
+    // The medals a rebirth at `stage` earns without medal-buff purchases.
+    static int64_t Fair(int32_t stage, bool isDouble = false)
+    {
+        return RebirthMedals::Asked(RebirthMedals::For(stage, 0), isDouble);
+    }
     static json Rebirth(const std::string& uid, int64_t stage, int64_t reward, const std::string& data)
     {
         return {{"method", "start_rebirth"}, {"uid", uid},       {"stage", stage},       {"reward", reward},
@@ -39,10 +45,10 @@ TEST_F(RebirthTest, APlainRebirthIsFreeAndItsSaveLoadsByARebirthCode)
 {
     const std::string uid = Register();
     const std::string before = SaveText(7);
-    json reply = Start(Rebirth(uid, 42, 300, before));
+    json reply = Start(Rebirth(uid, 42, Fair(42), before));
     EXPECT_EQ(reply["method"], "start_rebirth");
     EXPECT_EQ(reply["result"], 1);
-    EXPECT_EQ(reply["reward"], 300);
+    EXPECT_EQ(reply["reward"], 150);
     // No dia fields were sent, so no count may overwrite the client's.
     EXPECT_FALSE(reply.contains("server_dia"));
     EXPECT_EQ(ServerDia(uid), 100);
@@ -72,22 +78,22 @@ TEST_F(RebirthTest, APlainRebirthIsFreeAndItsSaveLoadsByARebirthCode)
 TEST_F(RebirthTest, ADoubleRebirthCosts500DiaSettledByTheServer)
 {
     const std::string uid = Register(); // 100 dia
-    json poor = Start(DoubleRebirth(uid, 600, SaveText()));
+    json poor = Start(DoubleRebirth(uid, 200, SaveText()));
     EXPECT_EQ(poor["result"], 777);
     EXPECT_EQ(poor["server_dia"], 100);
     EXPECT_FALSE(poor.contains("reward"));
 
-    json forged = Start(DoubleRebirth(uid, 600, SaveText(), 0));
+    json forged = Start(DoubleRebirth(uid, 200, SaveText(), 0));
     EXPECT_EQ(forged["result"], 0);
     EXPECT_EQ(forged["error_code"], "wrong_price");
     EXPECT_FALSE(forged.contains("reward"));
     EXPECT_TRUE(backend->IssueRebirthCodes(uid).empty());
 
     // 400 unconfirmed dia the trace accounts for make up the price.
-    json paid = Start(DoubleRebirth(uid, 600, SaveText(), 500, 400));
+    json paid = Start(DoubleRebirth(uid, 200, SaveText(), 500, 400));
     EXPECT_EQ(paid["result"], 1);
     EXPECT_EQ(paid["server_dia"], 0);
-    EXPECT_EQ(paid["reward"], 600);
+    EXPECT_EQ(paid["reward"], 200);
     EXPECT_EQ(ServerDia(uid), 0);
     EXPECT_EQ(backend->IssueRebirthCodes(uid).size(), 1u);
 }
@@ -95,13 +101,13 @@ TEST_F(RebirthTest, ADoubleRebirthCosts500DiaSettledByTheServer)
 TEST_F(RebirthTest, RefusedRebirthsKeepNoSaveAndSpendNothing)
 {
     const std::string uid = Register();
-    json wrongDevice = DoubleRebirth(uid, 600, SaveText(), 500, 400, "someone-else");
+    json wrongDevice = DoubleRebirth(uid, 200, SaveText(), 500, 400, "someone-else");
     EXPECT_EQ(Start(wrongDevice)["method"], "not_matching_did");
     json plainFromElsewhere = Rebirth(uid, 5, 10, SaveText());
     plainFromElsewhere["did"] = "someone-else";
     EXPECT_EQ(Start(plainFromElsewhere)["method"], "not_matching_did");
 
-    json badSave = DoubleRebirth(uid, 600, "bm90IGEgc2F2ZQ==", 500, 400);
+    json badSave = DoubleRebirth(uid, 200, "bm90IGEgc2F2ZQ==", 500, 400);
     json wrongData = Start(badSave);
     EXPECT_EQ(wrongData["result"], 0);
     EXPECT_EQ(wrongData["error_code"], "wrong_data");
@@ -119,7 +125,7 @@ TEST_F(RebirthTest, RefusedRebirthsKeepNoSaveAndSpendNothing)
 TEST_F(RebirthTest, CodesOfOneKindDoNotOpenTheOtherRoad)
 {
     const std::string uid = Register();
-    ASSERT_EQ(Start(Rebirth(uid, 10, 50, SaveText(1)))["result"], 1);
+    ASSERT_EQ(Start(Rebirth(uid, 40, Fair(40), SaveText(1)))["result"], 1);
     const std::string rebirthCode = backend->IssueRebirthCodes(uid).at(0).code;
     const std::string transferCode = UploadCode(uid, SaveText(2));
 
@@ -133,19 +139,19 @@ TEST_F(RebirthTest, CodesOfOneKindDoNotOpenTheOtherRoad)
 TEST_F(RebirthTest, IssuingAgainEndsEarlierCodesAndOnlyTheNewestSavesAreKept)
 {
     const std::string uid = Register();
-    ASSERT_EQ(Start(Rebirth(uid, 1, 10, SaveText(1)))["result"], 1);
+    ASSERT_EQ(Start(Rebirth(uid, 31, Fair(31), SaveText(1)))["result"], 1);
     const std::string first = backend->IssueRebirthCodes(uid).at(0).code;
     const int64_t total = TransferCodes::KEPT_REBIRTHS + 2;
-    for (int64_t stage = 2; stage <= total; ++stage) {
+    for (int32_t n = 2; n <= total; ++n) {
         now += 60;
-        ASSERT_EQ(Start(Rebirth(uid, stage, 10, SaveText(static_cast<uint8_t>(stage))))["result"], 1);
+        ASSERT_EQ(Start(Rebirth(uid, 30 + n, Fair(30 + n), SaveText(static_cast<uint8_t>(n))))["result"], 1);
     }
     EXPECT_EQ(LoadRebirth(first)["errorCode"], "not_exist_code");
 
     const auto issued = backend->IssueRebirthCodes(uid);
     ASSERT_EQ(static_cast<int64_t>(issued.size()), TransferCodes::KEPT_REBIRTHS);
     for (size_t i = 0; i < issued.size(); ++i)
-        EXPECT_EQ(issued[i].stage, total - static_cast<int64_t>(i));
+        EXPECT_EQ(issued[i].stage, 30 + total - static_cast<int64_t>(i));
     EXPECT_EQ(CountRows("rebirths"), TransferCodes::KEPT_REBIRTHS);
     EXPECT_EQ(LoadRebirth(issued.back().code)["data"], SaveText(static_cast<uint8_t>(total + 1 - issued.size())));
     EXPECT_TRUE(backend->IssueRebirthCodes("no-such-uid").empty());
@@ -154,7 +160,7 @@ TEST_F(RebirthTest, IssuingAgainEndsEarlierCodesAndOnlyTheNewestSavesAreKept)
 TEST_F(RebirthTest, RebirthCodeGuessesAreCappedButNotForTheCodesOwnAccount)
 {
     const std::string uid = Register();
-    ASSERT_EQ(Start(Rebirth(uid, 10, 50, SaveText()))["result"], 1);
+    ASSERT_EQ(Start(Rebirth(uid, 40, Fair(40), SaveText()))["result"], 1);
     const std::string code = backend->IssueRebirthCodes(uid).at(0).code;
     // A caller without an account's secret gets no lookups at all.
     EXPECT_EQ(LoadRebirth(code, "no-secret")["errorCode"], "bad_request");
@@ -167,6 +173,51 @@ TEST_F(RebirthTest, RebirthCodeGuessesAreCappedButNotForTheCodesOwnAccount)
     EXPECT_EQ(LoadRebirth(code, PHONE)["result"], 1);
     now += TransferAttemptLimit::WINDOW_SECONDS;
     EXPECT_EQ(LoadRebirth(code, "guesser")["errorCode"], "code_used");
+}
+
+} // namespace
+} // namespace backend::testing
+
+namespace backend::testing {
+namespace {
+
+class RebirthRewardTest : public TransferFixture {
+protected:
+    json Ask(const std::string& uid, int64_t stage, int64_t reward)
+    {
+        return Start({{"method", "start_rebirth"}, {"uid", uid}, {"stage", stage}, {"reward", reward},
+                      {"isDouble", false}, {"levBuffMedal", 0}, {"maxReinforce", 1}, {"maxLev", 1},
+                      {"data", SaveText()}, {"ver", 100}});
+    }
+    void BuyMedalBuffs(const std::string& uid, int64_t count)
+    {
+        Database db(path.string());
+        auto st = db.Prepare("INSERT INTO shop_purchases(uid, shop_index, count) VALUES(?1, 6, ?2)");
+        st.Bind(1, uid).Bind(2, count);
+        st.Run();
+    }
+};
+
+TEST_F(RebirthRewardTest, TheServerPaysOnlyTheMedalsItComputesItself)
+{
+    const std::string uid = Register();
+    // The first rebirth is the tutorial's: it may ask its fixed 1000, once.
+    EXPECT_EQ(Ask(uid, 35, 1000)["reward"], 1000);
+    EXPECT_EQ(Ask(uid, 35, 1000)["error_code"], "wrong_reward");
+    // Stage 35: 100 medals; stage 52: 215; more or less is refused.
+    EXPECT_EQ(Ask(uid, 35, 100)["reward"], 100);
+    EXPECT_EQ(Ask(uid, 35, 101)["error_code"], "wrong_reward");
+    // Twice the medals only for the double rebirth that paid its dia.
+    EXPECT_EQ(Ask(uid, 35, 200)["error_code"], "wrong_reward");
+    EXPECT_EQ(Ask(uid, 52, 215)["reward"], 215);
+    EXPECT_EQ(Ask(uid, 52, 236)["error_code"], "wrong_reward");
+    // The bonus counts the purchases the server sold, not what the client says.
+    BuyMedalBuffs(uid, 1);
+    EXPECT_EQ(Ask(uid, 52, 215)["error_code"], "wrong_reward");
+    EXPECT_EQ(Ask(uid, 52, 236)["reward"], 236);
+    // Before stage 30 there is no rebirth.
+    EXPECT_EQ(Ask(uid, 29, 0)["error_code"], "too_early");
+    EXPECT_EQ(CountRows("rebirths"), 4);
 }
 
 } // namespace

@@ -317,10 +317,13 @@ TEST_F(ZUGameControllerTest, RebirthClearsRaisesTheStage50LevelAndRestarts)
 TEST_F(ZUGameControllerTest, SkippingStagesStopsTheBattleAndNeverGoesBelowOne)
 {
     Start({.stage = 5});
+    const int best = User().GetMaxThisTimeStage();
     GC().Test_SkipStage(10);
     EXPECT_FALSE(GC().IsFighting());
     EXPECT_EQ(User().GetCurrentFloor(), 15);
-    EXPECT_EQ(User().GetMaxThisTimeStage(), 15);
+    // A skip is no stage reached: the run's best stage stays.
+    EXPECT_EQ(User().GetMaxThisTimeStage(), best);
+    EXPECT_LT(User().GetMaxThisTimeStage(), 15);
     EXPECT_TRUE(Floor().IsClosing());
     GC().Test_SkipStage(-100);
     EXPECT_EQ(User().GetCurrentFloor(), 1);

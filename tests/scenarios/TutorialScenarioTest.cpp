@@ -1,0 +1,162 @@
+// The tutorial and the rebirth in the running game with the in-process
+// backend: a new player reads the first steps and takes the first gift,
+// skips to stage 57, closes the stage-30 step, is reborn with the medals the
+// server grants, finds the dungeon, relic and magic tabs open, and after a
+// restart still has the medals and the rebirth level.
+#include <gtest/gtest.h>
+
+#include "battle/ZUBattleSettings.h"
+#include "battle/ZUGameController.h"
+#include "economy/ZUQuestController.h"
+#include "economy/tutorial/ZUTutorialController.h"
+#include "shell/PopupManager.h"
+#include "shell/main/TabStart.h"
+#include "tests/scenarios/StartupFixture.h"
+
+namespace scenarios {
+namespace {
+
+constexpr const char* kPanel = "IdleGameUI/Tutorial";
+constexpr const char* kContinue = "IdleGameUI/Tutorial/Novel/BtnContinue";
+constexpr const char* kConfirm = "IdleGameUI/Tutorial/Novel/BtnConfirm";
+constexpr const char* kStrictConfirm = "IdleGameUI/Popups/Common Strict/Panel/BtnConfirm";
+constexpr const char* kTabs = "IdleGameUI/MainScreen/TabBar";
+
+class TutorialScenario : public StartupFixture {
+protected:
+    void Enter(bool firstRun)
+    {
+        Launch();
+        H().app().service<ZUBattleSettings>().seed = 11;
+        if (firstRun)
+            WalkThroughIntro();
+        ASSERT_TRUE(RunUntilMainScene()) << H().dump_tree();
+        ASSERT_TRUE(H().run_until([] { return ZUGameController::IsInited(); }));
+        Settle();
+    }
+    void Settle()
+    {
+        ASSERT_TRUE(H().run_until([] { return !ZULambdaAPI::Instance()->IsWaitingResponse(); }));
+        H().step();
+    }
+    ZUTutorialController& Tutorial() { return *engine::find_first<ZUTutorialController>(); }
+    ZULocalUser& User() { return ZULocalUser::Instance(); }
+    bool PanelShows(TUTORIAL_INDEX index)
+    {
+        const ZUTutorial* panel = Tutorial().Panel();
+        return H().active(kPanel) && panel && panel->_tutorialIndex == index;
+    }
+    // Reads every page with continue, then confirms.
+    void ReadThrough(TUTORIAL_INDEX index)
+    {
+        ASSERT_TRUE(H().run_until([&] { return PanelShows(index); }, 600)) << static_cast<int>(index);
+        const size_t pages = Tutorial().GetTutoData(index)->_texts.size();
+        for (size_t page = 1; page < pages; ++page) {
+            ASSERT_TRUE(H().click(kContinue)) << H().last_error();
+            H().step();
+        }
+        ASSERT_TRUE(H().click(kConfirm)) << H().last_error();
+        H().step();
+    }
+};
+
+TEST_F(TutorialScenario, FirstStepsRebirthAndRestart)
+{
+    Enter(true);
+    // Step 0 a second after the first battle build, with its gift.
+    ReadThrough(TUTORIAL_INDEX::FIRST_GAME_START);
+    EXPECT_TRUE(User().GetTutorialDone(TUTORIAL_INDEX::FIRST_GAME_START));
+    ASSERT_NE(PopupManager::Instance()->FindShowedPopup(POPUP::COMMON_STRICT), nullptr);
+    const double diaBefore = User().GetToken(TOKEN::DIAMOND).GetDouble();
+    ASSERT_TRUE(H().click(kStrictConfirm)) << H().last_error() << H().dump_tree();
+    Settle();
+    EXPECT_EQ(PopupManager::Instance()->FindShowedPopup(POPUP::COMMON_STRICT), nullptr);
+    EXPECT_DOUBLE_EQ(User().GetToken(TOKEN::DIAMOND).GetDouble(), diaBefore + 500.0);
+    EXPECT_TRUE(engine::find_first<TabStart>()->IsLocked());
+
+    // The developer skip to stage 57; the next battle build asks for step 3.
+    const double medalsBefore = User().GetToken(TOKEN::MEDAL).GetDouble();
+    // A quest opened and gold in hand, for the rebirth to take back.
+    ZUQuestController& quests = *engine::find_first<ZUQuestController>();
+    User().AddToken(TOKEN::GOLD, ZUDouble(1.0e9));
+    quests.ClickOpenQuest(0);
+    ASSERT_TRUE(quests.GetQuestData(0)->isOpened);
+    ZUGameController::Instance()->Test_SkipStage(56);
+    ASSERT_EQ(User().GetCurrentFloor(), 57);
+    ReadThrough(TUTORIAL_INDEX::FIRST_STAGE50);
+    Settle();
+    EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetDouble(), medalsBefore + 1000.0);
+    EXPECT_EQ(User().GetArchievement_totalRebirth(), 1);
+    EXPECT_EQ(User().GetLevel_RebirthStage50(), 1);
+    EXPECT_FALSE(quests.GetQuestData(0)->isOpened);
+    EXPECT_EQ(User().GetToken(TOKEN::GOLD).GetDouble(), 10.0);
+    // After the rebirth effect, the first-rebirth step.
+    ReadThrough(TUTORIAL_INDEX::REBIRTH_FIRST);
+    ASSERT_TRUE(H().click(kStrictConfirm)) << H().last_error();
+    Settle();
+
+    // The stage-50 step is done: the three tabs open at the next build.
+    ASSERT_TRUE(H().run_until([] { return !engine::find_first<TabStart>()->IsLocked(); }, 1200))
+        << User().GetTutorialDone(TUTORIAL_INDEX::FIRST_STAGE50) << " stage " << User().GetCurrentFloor();
+    for (const char* tab : {"TabDungeon", "TabRelic", "TabMagic"}) {
+        ASSERT_TRUE(H().set_toggle(std::string(kTabs) + "/" + tab, true)) << tab << H().last_error();
+        H().step();
+        EXPECT_TRUE(H().is_on(std::string(kTabs) + "/" + tab)) << tab;
+    }
+    ASSERT_TRUE(User().SaveMB());
+
+    Enter(false);
+    EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetDouble(), medalsBefore + 1000.0);
+    EXPECT_EQ(User().GetLevel_RebirthStage50(), 1);
+    EXPECT_TRUE(User().GetTutorialDone(TUTORIAL_INDEX::FIRST_STAGE50));
+    EXPECT_FALSE(engine::find_first<TabStart>()->IsLocked());
+}
+
+} // namespace
+} // namespace scenarios
+
+namespace scenarios {
+namespace {
+
+constexpr const char* kRebirthButton = "IdleGameUI/MainScreen/BattleView/BtnRebirth";
+constexpr const char* kRebirthPopup = "IdleGameUI/Popups/Rebirth/Panel";
+
+class RebirthPopupScenario : public TutorialScenario {};
+
+TEST_F(RebirthPopupScenario, TheBattleButtonOpensThePopupAndTheServerPaysItsMedals)
+{
+    Enter(true);
+    // A player past the first steps, at stage 35.
+    for (TUTORIAL_INDEX done : {TUTORIAL_INDEX::FIRST_GAME_START, TUTORIAL_INDEX::FIRST_STAGE50,
+                                TUTORIAL_INDEX::REBIRTH_FIRST})
+        User().SetTutorialDone(done, true);
+    ZUGameController::Instance()->Test_SkipStage(34);
+    H().step();
+    ASSERT_TRUE(H().click(kRebirthButton)) << H().last_error();
+    H().step();
+    ASSERT_NE(PopupManager::Instance()->FindShowedPopup(POPUP::REBIRTH), nullptr);
+    EXPECT_EQ(H().text(std::string(kRebirthPopup) + "/Reward"), "100");
+    // The double rebirth without 500 dia: a notice, nothing sent.
+    User().AssignToken(TOKEN::DIAMOND, ZUDouble(0.0), true);
+    ASSERT_TRUE(H().click(std::string(kRebirthPopup) + "/BtnRebirthTwice")) << H().last_error();
+    H().step();
+    EXPECT_NE(PopupManager::Instance()->FindShowedPopup(POPUP::COMMON), nullptr);
+    EXPECT_FALSE(ZULambdaAPI::Instance()->IsWaitingResponse());
+    PopupManager::Instance()->ClosePopupIfAlive(POPUP::COMMON);
+
+    const double medals = User().GetToken(TOKEN::MEDAL).GetDouble();
+    const int rebirths = User().GetArchievement_totalRebirth();
+    ASSERT_TRUE(H().click(std::string(kRebirthPopup) + "/BtnRebirth")) << H().last_error();
+    Settle();
+    EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetDouble(), medals + 100.0);
+    EXPECT_EQ(User().GetArchievement_totalRebirth(), rebirths + 1);
+    EXPECT_EQ(User().GetLastMaxStage(), 35);
+    EXPECT_EQ(PopupManager::Instance()->FindShowedPopup(POPUP::REBIRTH), nullptr);
+    // Step 5 is done, so the rebirth summary follows.
+    ASSERT_TRUE(H().run_until([&] { return PanelShows(TUTORIAL_INDEX::REBIRTH); }, 600));
+    EXPECT_EQ(H().text("IdleGameUI/Tutorial/Novel/Text"),
+              "Rebirth complete! Total rebirths: " + std::to_string(rebirths + 1) + ". You received 100 medals.");
+}
+
+} // namespace
+} // namespace scenarios
