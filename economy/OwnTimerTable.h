@@ -4,28 +4,16 @@
 // controller's handlers for as long as the controller lives.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
+#include "state/UpgradeEvents.h"
 #include "state/ZUUpgradeController.h"
 
 template <class Owner>
-ZUUpgradeController& OwnTimerTable(Owner& owner, float interval, void (Owner::*onCompleted)(int),
-                                   void (Owner::*onRefreshed)(int) = nullptr)
+ZUUpgradeController& OwnTimerTable(Owner& owner, float interval, void (Owner::*onCompleted)(int32_t),
+                                   void (Owner::*onRefreshed)(int32_t) = nullptr)
 {
-    ZUUpgradeController* timers = owner.game_object().template get<ZUUpgradeController>();
-    if (!timers)
-        timers = &owner.game_object().template add_component<ZUUpgradeController>();
-    timers->Init(interval);
-    const engine::Ref<Owner> self(&owner);
-    const auto forward = [self](void (Owner::*handler)(int)) {
-        return [self, handler](int32_t id) {
-            if (Owner* o = self.get())
-                (o->*handler)(id);
-        };
-    };
+    ZUUpgradeController& timers = ZUUpgradeController::StartOn(owner.game_object(), interval);
     if (onRefreshed)
-        timers->OnRefreshedUpgrade().add(forward(onRefreshed), engine::Ref<engine::Object>(self));
-    timers->OnCompletedUpgrade().add(forward(onCompleted), engine::Ref<engine::Object>(self));
-    return *timers;
+        BindUpgradeEvent(timers.OnRefreshedUpgrade(), owner, onRefreshed);
+    BindUpgradeEvent(timers.OnCompletedUpgrade(), owner, onCompleted);
+    return timers;
 }
