@@ -18,6 +18,7 @@
 #include "economy/screens/ShopScreens.h"
 #include "economy/screens/DailyQuestScreens.h"
 #include "collection/screens/MinionScreens.h"
+#include "collection/screens/RelicScreens.h"
 
 namespace GameScenes {
 
@@ -44,6 +45,7 @@ void BuildMainScene()
         ShopScreens::BuildInMainScreen(*mainScreen);
         DailyQuestScreens::BuildInMainScreen(*mainScreen);
         MinionScreens::BuildInMainScreen(*mainScreen);
+        RelicScreens::BuildInMainScreen(*mainScreen);
     }
     // Last: the popup and overlay layers lie in front of the screens.
     PopupManager::Create(ui);
