@@ -8,17 +8,22 @@
 #include "collection/screens/CellPartRelicInven.h"
 #include "collection/screens/CellRelic.h"
 #include "collection/screens/CellRelicInven.h"
+#include "collection/screens/CellRelicSlotChange.h"
 #include "collection/screens/CollectionScreens.h"
 #include "collection/screens/EquipGearUI.h"
 #include "collection/screens/LocalLevelTicket.h"
 #include "collection/screens/FrameRelic.h"
 #include "collection/screens/MinionBuildParts.h"
+#include "collection/screens/PopupRelicSlotBuy.h"
+#include "collection/screens/PopupRelicSlotChange.h"
+#include "collection/screens/PopupSellRelic.h"
 #include "collection/screens/TopMenuRelic.h"
 #include "data/Defs.h"
 #include "engine/Objects.h"
 #include "engine/Text.h"
 #include "engine/ui/RectLayout.h"
 #include "shell/main/DisableButton.h"
+#include "shell/POPUP.h"
 #include "shell/main/NaviMianSub.h"
 #include "shell/screens/ScreenParts.h"
 
@@ -181,6 +186,75 @@ engine::TableView& List(GameObject& view)
     return table.add_component<engine::TableView>();
 }
 
+
+constexpr const char* CELL_SLOT_CHANGE_RESOURCE = "UI/Common/Cell Relic Slot Change";
+constexpr const char* ICON_DIAMOND = "icon/token_2";
+
+GameObject* BuildRelicSlotBuy(GameObject* parent)
+{
+    GameObject* panel = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::RELIC_SLOT_BUY, parent, {560.0f, 440.0f}, panel);
+    PopupRelicSlotBuy& screen = root.add_component<PopupRelicSlotBuy>();
+    screen._tDesc = &Label("Desc", *panel, {0.0f, 110.0f}, {460.0f, 120.0f}, 22.0f);
+    GameObject& cost = Box("Cost", *panel, {0.0f, -10.0f}, {240.0f, 50.0f});
+    Picture(Box("Icon", cost, {-90.0f, 0.0f}, {44.0f, 44.0f}), ICON_DIAMOND);
+    screen._tCost = &Label("Num", cost, {24.0f, 0.0f}, {170.0f, 44.0f}, 28.0f);
+    screen._btnBuy = &ScreenParts::GreyingButton("BtnBuy", *panel, {-120.0f, -150.0f}, {200.0f, 64.0f},
+                                                 Localized("uiBuy"));
+    ScreenParts::CloseButton(root, *panel, {120.0f, -150.0f});
+    return &root;
+}
+
+GameObject* BuildSellRelic(GameObject* parent)
+{
+    GameObject* panel = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::SELL_RELIC, parent, {560.0f, 420.0f}, panel);
+    PopupSellRelic& screen = root.add_component<PopupSellRelic>();
+    Label("Question", *panel, {0.0f, 120.0f}, {480.0f, 80.0f}, 24.0f, Localized("uiDoSell"));
+    GameObject& refund = Box("Refund", *panel, {0.0f, 0.0f}, {240.0f, 50.0f});
+    screen._imgRune = &Picture(Box("Icon", refund, {-90.0f, 0.0f}, {44.0f, 44.0f}), "icon/token_0");
+    screen._tSellRune = &Label("Num", refund, {24.0f, 0.0f}, {170.0f, 44.0f}, 28.0f);
+    screen._btnSell = &ScreenParts::GreyingButton("BtnSell", *panel, {-120.0f, -140.0f}, {200.0f, 64.0f},
+                                                  Localized("uiDoSell"));
+    ScreenParts::CloseButton(root, *panel, {120.0f, -140.0f});
+    return &root;
+}
+
+GameObject* BuildCellRelicSlotChange(GameObject* parent)
+{
+    GameObject& root = MinionBuildParts::Row("CellRelicSlotChange", parent, {540.0f, 100.0f});
+    Picture(root, "ui/cell");
+    CellRelicSlotChange& cell = root.add_component<CellRelicSlotChange>();
+    cell._imgRelicCurrentEquip = MinionBuildParts::Holder("Frame", root, {-216.0f, 0.0f}, 88.0f).get<engine::Image>();
+    cell._tName = &Label("Name", root, {-40.0f, 20.0f}, {240.0f, 34.0f}, 19.0f);
+    cell._tName->set_alignment(engine::TextAnchor::MiddleLeft);
+    cell._tDesc = &Label("Desc", root, {-40.0f, -20.0f}, {240.0f, 30.0f}, 15.0f);
+    cell._tDesc->set_alignment(engine::TextAnchor::MiddleLeft);
+    cell._btnChange = &ScreenParts::CaptionButton("BtnChange", root, {200.0f, 0.0f}, {120.0f, 64.0f},
+                                                  Localized("lblEquip"));
+    return &root;
+}
+
+GameObject* BuildRelicSlotChange(GameObject* parent)
+{
+    GameObject* panel = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::RELIC_SLOT_CHANGE, parent, {600.0f, 720.0f}, panel);
+    PopupRelicSlotChange& screen = root.add_component<PopupRelicSlotChange>();
+    screen._rowTemplate = CELL_SLOT_CHANGE_RESOURCE;
+    GameObject& current = Box("Current", *panel, {0.0f, 270.0f}, {560.0f, 110.0f});
+    screen._imgRelicCurrentEquip = MinionBuildParts::Holder("Frame", current, {-220.0f, 0.0f}, 90.0f).get<engine::Image>();
+    screen._tName = &Label("Name", current, {50.0f, 22.0f}, {400.0f, 36.0f}, 21.0f);
+    screen._tName->set_alignment(engine::TextAnchor::MiddleLeft);
+    screen._tDesc = &Label("Desc", current, {50.0f, -22.0f}, {400.0f, 32.0f}, 16.0f);
+    screen._tDesc->set_alignment(engine::TextAnchor::MiddleLeft);
+    GameObject& list = Box("TableView", *panel, {0.0f, -40.0f}, {560.0f, 480.0f});
+    screen.m_tableV = &list.add_component<engine::TableView>();
+    screen._tGuideNoneRelic = &Label("GuideNone", *panel, {0.0f, -40.0f}, {480.0f, 60.0f}, 20.0f,
+                                     Localized("uiNoneCurrentRelic"));
+    ScreenParts::CloseButton(root, *panel, {0.0f, -320.0f});
+    return &root;
+}
+
 } // namespace
 
 void Register(engine::ResourceRegistry& registry)
@@ -188,6 +262,10 @@ void Register(engine::ResourceRegistry& registry)
     registry.add(FrameRelic::RESOURCE, BuildFrameRelic);
     registry.add(CELL_RELIC_RESOURCE, BuildCellRelic);
     registry.add(CELL_RELIC_INVEN_RESOURCE, BuildCellRelicInven);
+    registry.add(CELL_SLOT_CHANGE_RESOURCE, BuildCellRelicSlotChange);
+    registry.add(std::string(Popups::ResourcePath(POPUP::RELIC_SLOT_BUY)), BuildRelicSlotBuy);
+    registry.add(std::string(Popups::ResourcePath(POPUP::RELIC_SLOT_CHANGE)), BuildRelicSlotChange);
+    registry.add(std::string(Popups::ResourcePath(POPUP::SELL_RELIC)), BuildSellRelic);
 }
 
 RelicTab BuildRelicTab(GameObject& panel)

@@ -114,6 +114,7 @@ TEST_F(RelicLists, TheUpgradeButtonPricesEachStepAndReadsMaxAtTwenty)
     const int32_t a = FindRelic([](const auto& r) { return r.CostupF() > 0; });
     ASSERT_GE(a, 0);
     Start();
+    OpenRelicTab();
     CellRelic& cell = LooseCell();
     const auto relicAt = [&](int32_t reinforce) {
         return ZURelicData::FromRow(1, a, Param(a).Rank(), reinforce, false);
