@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collection/screens/FrameInstance.h"
 #include "data/ZUDataManager.h"
 #include "engine/App.h"
 #include "engine/RectData.h"
@@ -51,12 +52,5 @@ bool FrameRelic::IsShown() const { return game_object().active_self(); }
 
 FrameRelic* FrameRelic::CreateIn(engine::GameObject* holder)
 {
-    if (!holder)
-        return nullptr;
-    engine::GameObject* made = engine::app().resources().instantiate(RESOURCE, holder);
-    if (!made)
-        return nullptr;
-    made->rect().stretch();
-    made->set_local_scale({1.0f, 1.0f, 1.0f});
-    return made->get<FrameRelic>();
+    return FrameInstance::CreateIn<FrameRelic>(holder, RESOURCE);
 }

@@ -245,7 +245,6 @@ void BuildMainScreen(GameObject& idleGameUI)
     GameObject& magic = Panel("Magic", panels, "Magic");
     GameObject& shop = Panel("Shop", panels, "Shop");
     // Until their screens fill them, as the other unbuilt screens say.
-    Label("NotReady", minionPanel, {0.0f, 0.0f}, {600.0f, 80.0f}, 26.0f, Localized("lblNotReady"));
     Label("NotReady", shop, {0.0f, 0.0f}, {600.0f, 80.0f}, 26.0f, Localized("lblNotReady"));
 
     GameObject& bar = Box("TabBar", screen, {0.5f, 0.0f}, {0.0f, 0.0f}, {640.0f, 100.0f}, {0.5f, 0.0f});
