@@ -7,6 +7,7 @@
 #include "collection/ZURelicReplies.h"
 #include "collection/screens/CollectionScreens.h"
 #include "collection/screens/MinionScreens.h"
+#include "collection/screens/RelicScreens.h"
 #include "engine/Objects.h"
 #include "shell/GameRegistry.h"
 
@@ -21,4 +22,5 @@ void RegisterCollection(GameRegistry& registry)
     ZUCollectionReplies::Register(registry.Replies());
     CollectionScreens::Register(registry.Resources());
     MinionScreens::Register(registry.Resources());
+    RelicScreens::Register(registry.Resources());
 }

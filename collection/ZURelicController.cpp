@@ -47,6 +47,7 @@ void ZURelicController::Init()
         if (IEquipGearUI* widget = _uiEquipGears[static_cast<size_t>(g)].get())
             widget->Init(g);
     Reset();
+    engine::send(_topMenu, "Init");
     SetTableViews(m_shopTableV.get(), m_invenTableV.get());
     user.RegistDisplayLevel(SUB_TOKEN::INVEN_RELIC, &game_object());
     SAVELOAD_100::AddSaveProvider(engine::Ref<ZUSaveProvider>(this));

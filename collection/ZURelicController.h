@@ -63,7 +63,7 @@ public:
     // Relics per inventory row.
     static constexpr int NUM_PARTS = 2;
     static constexpr int NUM_GEARS = Defs::Index(Defs::GEAR_INDEX::MAX);
-    // Both lists: rows of screen width / 6.1.
+    // Both lists: rows of screen width / 6.1 (row_height in pixels).
     static constexpr float ROW_HEIGHT = 1.0f / 6.1f;
     static constexpr const char* REUSE_SHOP_CELL = "CellRelic";
     static constexpr const char* REUSE_INVEN_ROW = "CellRelicInven";

@@ -9,6 +9,7 @@
 #include "collection/ZURelicController.h"
 #include "data/ZUDataManager.h"
 #include "engine/Objects.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/TableCell.h"
 #include "shell/PopupManager.h"
 #include "state/ZULocalUser.h"
@@ -173,7 +174,11 @@ int ZURelicController::rows(engine::TableView& table)
     return 0;
 }
 
-float ZURelicController::row_height(engine::TableView& /*table*/, int /*row*/) { return ROW_HEIGHT; }
+// Pixels: the fraction of the screen width.
+float ZURelicController::row_height(engine::TableView& /*table*/, int /*row*/)
+{
+    return engine::RectLayout::screen_size().x * ROW_HEIGHT;
+}
 
 void ZURelicController::FillInvenRow(engine::TableCell& cell, int row)
 {

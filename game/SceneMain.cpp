@@ -20,6 +20,7 @@
 #include "collection/screens/MinionScreens.h"
 #include "modes/screens/PvpScreens.h"
 #include "economy/tutorial/TutorialScreens.h"
+#include "collection/screens/RelicScreens.h"
 
 namespace GameScenes {
 
@@ -46,6 +47,7 @@ void BuildMainScene()
         ShopScreens::BuildInMainScreen(*mainScreen);
         DailyQuestScreens::BuildInMainScreen(*mainScreen);
         MinionScreens::BuildInMainScreen(*mainScreen);
+        RelicScreens::BuildInMainScreen(*mainScreen);
         PvpScreens::BuildInMainScreen(*mainScreen);
         TutorialScreens::BuildInMainScreen(*mainScreen);
     }

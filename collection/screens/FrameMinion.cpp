@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collection/screens/FrameInstance.h"
 #include "data/Defs.h"
 #include "data/ZUDataManager.h"
 #include "engine/App.h"
@@ -52,12 +53,5 @@ bool FrameMinion::IsShown() const { return game_object().active_self(); }
 
 FrameMinion* FrameMinion::CreateIn(engine::GameObject* holder)
 {
-    if (!holder)
-        return nullptr;
-    engine::GameObject* made = engine::app().resources().instantiate(RESOURCE, holder);
-    if (!made)
-        return nullptr;
-    made->rect().stretch();
-    made->set_local_scale({1.0f, 1.0f, 1.0f});
-    return made->get<FrameMinion>();
+    return FrameInstance::CreateIn<FrameMinion>(holder, RESOURCE);
 }

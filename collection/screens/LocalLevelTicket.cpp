@@ -2,6 +2,7 @@
 
 #include "battle/ZUGameController.h"
 #include "collection/ZUDeckController.h"
+#include "collection/ZURelicController.h"
 #include "data/SlotPrice.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
@@ -22,7 +23,10 @@ int32_t LocalLevelTicket::CountOf(SUB_TOKEN subToken)
     switch (subToken) {
     case SUB_TOKEN::DECK_MINION: return deck ? deck->GetCountOnDeck() : -1;
     case SUB_TOKEN::INVEN_MINION: return deck ? deck->GetCountOnInven() : -1;
-    // The relic inventory's count belongs to the relic controller.
+    case SUB_TOKEN::INVEN_RELIC: {
+        const ZURelicController* relics = engine::find_first<ZURelicController>();
+        return relics ? relics->GetCountOnInven() : -1;
+    }
     default: return -1;
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "DeckFixture.h"
+#include "ScreenQueries.h"
 #include "collection/ZUCollectionReplies.h"
 #include "collection/ZUDeckController.h"
 #include "collection/ZUDeckReplies.h"
@@ -40,6 +41,8 @@
 #include "state/ZUTimerController.h"
 
 namespace minion_tab_test {
+
+using namespace screen_queries;
 
 using TutorialSpy = LinkRecorderComponent<TutorialLinkRecorder>;
 
@@ -142,33 +145,6 @@ protected:
         H().scroll_table(table, view->row_top(row));
         H().step();
         return H().cell(table, row);
-    }
-    static engine::GameObject* In(engine::GameObject* o, const std::string& rel)
-    {
-        return o ? (rel.empty() ? o : o->find_child(rel)) : nullptr;
-    }
-    static std::string TextIn(engine::GameObject* o, const std::string& rel)
-    {
-        engine::GameObject* c = In(o, rel);
-        const auto* t = c ? c->get<engine::Text>() : nullptr;
-        return t ? t->text() : "(no text " + rel + ")";
-    }
-    static bool ActiveIn(engine::GameObject* o, const std::string& rel)
-    {
-        engine::GameObject* c = In(o, rel);
-        return c && c->active_in_hierarchy();
-    }
-    static bool PressableIn(engine::GameObject* o, const std::string& rel)
-    {
-        engine::GameObject* c = In(o, rel);
-        const auto* b = c ? c->get<engine::Button>() : nullptr;
-        return b && b->interactable() && c->active_in_hierarchy();
-    }
-    static bool Click(engine::GameObject* o, const std::string& rel)
-    {
-        engine::GameObject* c = In(o, rel);
-        auto* b = c ? c->get<engine::Button>() : nullptr;
-        return b && b->click();
     }
     engine::GameObject* ShownPopup(POPUP popup)
     {

@@ -11,15 +11,21 @@
 
 #include "XvfbDisplay.h"
 #include "collection/ZUDeckController.h"
+#include "collection/ZURelicController.h"
+#include "data/Defs.h"
+#include "data/ZUDataManager.h"
 #include "engine/Objects.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/Presenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/TableCell.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "scenarios/StartupFixture.h"
 #include "shell/POPUP.h"
 #include "shell/PopupManager.h"
+#include "shell/main/TabStart.h"
 #include "state/ZULocalUser.h"
 
 namespace {
@@ -178,6 +184,77 @@ TEST_F(MinionTabWindowTest, OpenTheTabLevelAMinionAndOpenItsDetail)
     ASSERT_NE(book, nullptr);
     Shot("minion-book");
     ExpectTidy(*book, "book");
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* RELIC_PANEL = "IdleGameUI/MainScreen/Panels/Relic";
+
+// The relic tab in the same window: opened by clicks, a relic worn through
+// the open sword slot's change list and its detail opened from the slot.
+TEST_F(MinionTabWindowTest, OpenTheRelicTabEquipARelicAndOpenItsDetail)
+{
+    ZURelicController* relics = engine::find_first<ZURelicController>();
+    ASSERT_NE(relics, nullptr);
+    const ZUDataManager& data = ZUDataManager::Instance();
+    int32_t sword = -1;
+    for (int32_t i = 0; i < data.GetRelicNum() && sword < 0; ++i)
+        if (data.GetRelicInfo(i).GearIndex() == Defs::Index(Defs::GEAR_INDEX::SWORD))
+            sword = i;
+    ASSERT_GE(sword, 0);
+    ZULocalUser::Instance().AssignGearRelic(Defs::Index(Defs::GEAR_INDEX::SWORD), STATUS_GEAR::OPEN, 0);
+    const uint32_t id = relics->AddNewItem(sword);
+    relics->AddNewItem(sword);
+    ASSERT_NE(id, 0u);
+    // A new player's relic tab stays locked until the stage that opens it.
+    H().get<TabStart>("IdleGameUI/MainScreen/TabBar")->SetStateNormal();
+    Frames(2);
+
+    ClickOn("IdleGameUI/MainScreen/TabBar/TabRelic");
+    Frames(10);
+    ASSERT_TRUE(H().active(std::string(RELIC_PANEL) + "/Main/Gear0")) << "the relic tab opens on its gear slots";
+    Shot("relic-tab-slots");
+    ExpectTidy(*engine::find_path(RELIC_PANEL), "gear slots");
+
+    ClickOn(std::string(RELIC_PANEL) + "/Main/Gear0");
+    Frames(5);
+    GameObject* change = PopupManager::Instance()->FindShowedPopup(POPUP::RELIC_SLOT_CHANGE);
+    ASSERT_NE(change, nullptr);
+    ASSERT_TRUE(change->active_in_hierarchy());
+    Shot("relic-slot-change");
+    ExpectTidy(*change, "slot change popup");
+    GameObject* list = change->find_child("Panel/TableView");
+    ASSERT_NE(list, nullptr);
+    engine::TableCell* first = list->get<engine::TableView>()->cell_at(0);
+    ASSERT_NE(first, nullptr);
+    ClickOn(*first->game_object().find_child("BtnChange"));
+    Frames(5);
+    EXPECT_FALSE(change->active_in_hierarchy());
+    const uint32_t worn = ZULocalUser::Instance()._gearRelics[0]._idRelic;
+    EXPECT_TRUE(relics->IsOnDeck(worn));
+    Shot("relic-tab-equipped");
+    ExpectTidy(*engine::find_path(RELIC_PANEL), "gear slots with a relic");
+
+    ClickOn(std::string(RELIC_PANEL) + "/Main/Gear0/Frame/FrameRelic/Icon");
+    Frames(5);
+    GameObject* detail = PopupManager::Instance()->FindShowedPopup(POPUP::RELIC_DETAIL);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->active_in_hierarchy());
+    Shot("relic-detail");
+    PopupManager::Instance()->CloseLastPopup();
+    Frames(3);
+
+    ClickOn(std::string(RELIC_PANEL) + "/Main/TopMenu/BtnInven");
+    Frames(5);
+    Shot("relic-tab-inventory");
+    ExpectTidy(*engine::find_path(RELIC_PANEL), "relic inventory");
+    ClickOn(std::string(RELIC_PANEL) + "/Inven/TopMenu/BtnExit");
+    ClickOn(std::string(RELIC_PANEL) + "/Main/TopMenu/BtnBuy");
+    Frames(5);
+    Shot("relic-tab-shop");
+    ExpectTidy(*engine::find_path(RELIC_PANEL), "relic shop");
 }
 
 } // namespace
