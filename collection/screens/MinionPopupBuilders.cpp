@@ -15,7 +15,7 @@
 #include "collection/screens/PopupMinionRev.h"
 #include "collection/screens/PopupMinionRevChange.h"
 #include "collection/screens/PopupMinionRevMaterial.h"
-#include "collection/screens/PopupMinionSpec.h"
+#include "collection/screens/PopupMinionStats.h"
 #include "collection/screens/TabMinionDetail.h"
 #include "engine/Objects.h"
 #include "engine/ui/RectLayout.h"

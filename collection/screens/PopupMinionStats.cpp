@@ -1,4 +1,4 @@
-#include "collection/screens/PopupMinionSpec.h"
+#include "collection/screens/PopupMinionStats.h"
 
 #include "collection/screens/FrameMinion.h"
 #include "collection/screens/MinionScreenKit.h"
