@@ -1,5 +1,6 @@
 #include "economy/tutorial/TutorialScreens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/ZUGameController.h"
@@ -53,6 +54,7 @@ GameObject* BuildTutorialPanel(GameObject* parent)
     tutorial._tText = &Label("Text", novel, {0.0f, 30.0f}, {560.0f, 200.0f}, 24.0f);
     // Long pages shrink to the box rather than run under the buttons.
     tutorial._tText->set_best_fit(true);
+    tutorial._tText->set_best_fit_range(std::max(1, tutorial._tText->font_size() / 2), tutorial._tText->font_size());
     tutorial._btnContinue =
         &ScreenParts::CaptionButton("BtnContinue", novel, {190.0f, -105.0f}, {180.0f, 60.0f}, Localized("lblNext"));
     tutorial._btnConfirm =

@@ -23,8 +23,8 @@ protected:
             GTEST_SKIP() << "no display and no Xvfb";
         window = std::make_unique<engine::sdl::Presenter>();
         engine::sdl::WindowOptions options;
-        options.width = 540;
-        options.height = 960;
+        options.width = windowWidth;
+        options.height = windowHeight;
         ASSERT_TRUE(window->open(options)) << window->error();
         baseConfig.screen_width = window->width();
         baseConfig.screen_height = window->height();
@@ -48,6 +48,9 @@ protected:
             engine::sdl::PngWriter::write(std::string(dir) + "/" + name + ".png", window->snapshot());
     }
 
+    // A test may ask for another size before SetUp.
+    int windowWidth = 540;
+    int windowHeight = 960;
     XvfbDisplay display;
     std::unique_ptr<engine::sdl::Presenter> window;
 };
