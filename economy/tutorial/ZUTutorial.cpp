@@ -153,5 +153,8 @@ void ZUTutorial::DoneGetIdName()
 {
     if (ZUDeckController* deck = engine::find_first<ZUDeckController>())
         deck->AddMagicMinion_5Rank_Forcely();
-    RebirthRequest::Send(FIRST_REBIRTH_MEDALS, false);
+    if (ZUTutorialController* controller = _controller.get())
+        controller->SendFirstRebirth(FIRST_REBIRTH_MEDALS);
+    else
+        RebirthRequest::Send(FIRST_REBIRTH_MEDALS, false);
 }

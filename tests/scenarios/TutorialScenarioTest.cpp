@@ -234,3 +234,33 @@ TEST_F(RebirthCornerScenario, TheHowToUsePanelClosesTheStepOnThePanel)
 
 } // namespace
 } // namespace scenarios
+
+namespace scenarios {
+namespace {
+
+class FirstRebirthScenario : public TutorialScenario {};
+
+TEST_F(FirstRebirthScenario, ARequestInFlightDoesNotSwallowTheFirstRebirth)
+{
+    Enter(true);
+    ReadThrough(TUTORIAL_INDEX::FIRST_GAME_START);
+    ASSERT_TRUE(H().click(kStrictConfirm)) << H().last_error();
+    Settle();
+    ZUGameController::Instance()->Test_SkipStage(40);
+    ASSERT_TRUE(H().run_until([&] { return PanelShows(TUTORIAL_INDEX::FIRST_STAGE50); }, 600));
+    const double medals = User().GetToken(TOKEN::MEDAL).GetDouble();
+    const size_t pages = Tutorial().GetTutoData(TUTORIAL_INDEX::FIRST_STAGE50)->_texts.size();
+    for (size_t page = 1; page < pages; ++page)
+        ASSERT_TRUE(H().click(kContinue)) << H().last_error();
+    // Another request is on its way when the step is confirmed.
+    ASSERT_TRUE(ZULambdaAPI::Instance()->CallPreSave());
+    ASSERT_TRUE(ZULambdaAPI::Instance()->IsWaitingResponse());
+    ASSERT_TRUE(H().click(kConfirm)) << H().last_error();
+    ASSERT_TRUE(H().run_until([&] { return User().GetArchievement_totalRebirth() == 1; }, 600)) << H().dump_tree();
+    Settle();
+    EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetDouble(), medals + 1000.0);
+    EXPECT_EQ(User().GetLastMaxStage(), 41);
+}
+
+} // namespace
+} // namespace scenarios
