@@ -9,6 +9,7 @@
 #include "battle/ZUBattleSettings.h"
 #include "battle/ZUGameController.h"
 #include "economy/ZUQuestController.h"
+#include "economy/tutorial/ZUInputName.h"
 #include "economy/tutorial/ZUTutorialController.h"
 #include "modes/ZUDungeonController.h"
 #include "shell/VALUE_CHANGE_CATEGORY.h"
@@ -230,6 +231,22 @@ TEST_F(RebirthCornerScenario, TheHowToUsePanelClosesTheStepOnThePanel)
     EXPECT_FALSE(Tutorial().IsShow());
     // The step's ending follows as with confirm: the gift popup.
     EXPECT_NE(PopupManager::Instance()->FindShowedPopup(POPUP::COMMON_STRICT), nullptr);
+}
+
+TEST_F(RebirthCornerScenario, ANameInputStepOpensTheNameInputPanelAndStaysOpen)
+{
+    Enter(true);
+    ASSERT_TRUE(H().run_until([&] { return PanelShows(TUTORIAL_INDEX::FIRST_GAME_START); }, 600));
+    // No step of the table has this type; the panel still handles it.
+    ZUTutorial& panel = *Tutorial().Panel();
+    panel._tutoData->_type = TUTORIAL_TYPE::INPUT_TEXT;
+    panel.RefreshHowToUse();
+    H().step();
+    const engine::GameObject* input = H().find("IdleGameUI/Tutorial/InputName");
+    ASSERT_NE(input, nullptr);
+    EXPECT_NE(input->get<ZUInputName>(), nullptr);
+    EXPECT_TRUE(H().active(kPanel));
+    EXPECT_FALSE(User().GetTutorialDone(TUTORIAL_INDEX::FIRST_GAME_START));
 }
 
 } // namespace
