@@ -163,11 +163,6 @@ TEST_F(RebirthPopupScenario, TheBattleButtonOpensThePopupAndTheServerPaysItsMeda
               "Rebirth complete! Total rebirths: " + std::to_string(rebirths + 1) + ". You received 100 medals.");
 }
 
-} // namespace
-} // namespace scenarios
-
-namespace scenarios {
-namespace {
 
 constexpr const char* kBadge = "IdleGameUI/MainScreen/BattleView/RebirthLevel";
 constexpr const char* kLevelPopup = "IdleGameUI/Popups/RebirthLevel Detail/Panel";
@@ -249,11 +244,6 @@ TEST_F(RebirthCornerScenario, ANameInputStepOpensTheNameInputPanelAndStaysOpen)
     EXPECT_FALSE(User().GetTutorialDone(TUTORIAL_INDEX::FIRST_GAME_START));
 }
 
-} // namespace
-} // namespace scenarios
-
-namespace scenarios {
-namespace {
 
 class FirstRebirthScenario : public TutorialScenario {};
 

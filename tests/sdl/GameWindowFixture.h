@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "XvfbDisplay.h"
+#include "engine/Objects.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/Presenter.h"
+#include "engine/ui/RectLayout.h"
 #include "scenarios/StartupFixture.h"
 
 namespace sdltest {
@@ -42,6 +45,27 @@ protected:
     virtual void BeforeIntro() {}
 
     void Frames(long n) { ASSERT_EQ(window->run(H().app(), {n, true, {}}), 0); }
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done())
+                return true;
+            if (window->run(H().app(), {1, true, {}}) != 0)
+                return false;
+        }
+        return done();
+    }
+    // A mouse click on the middle of a control, as the player would.
+    void Click(const std::string& path)
+    {
+        engine::GameObject* obj = engine::find_path(path);
+        ASSERT_NE(obj, nullptr) << path;
+        ASSERT_TRUE(obj->active_in_hierarchy()) << path;
+        const engine::Rect r = engine::RectLayout::screen_rect(*obj);
+        const engine::Vec2 at = window->to_window({(r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f});
+        window->push_click(at.x, at.y);
+        Frames(2);
+    }
     void Shot(const std::string& name)
     {
         if (const char* dir = std::getenv("ZU_TEST_SHOTS"))

@@ -45,26 +45,6 @@ protected:
     }
     void BeforeIntro() override { H().app().service<ZUBattleSettings>().seed = 11; }
 
-    bool FramesUntil(const std::function<bool()>& done, int maxFrames)
-    {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done())
-                return true;
-            if (window->run(H().app(), {1, true, {}}) != 0)
-                return false;
-        }
-        return done();
-    }
-    void Click(const std::string& path)
-    {
-        engine::GameObject* obj = engine::find_path(path);
-        ASSERT_NE(obj, nullptr) << path;
-        ASSERT_TRUE(obj->active_in_hierarchy()) << path;
-        const engine::Rect r = engine::RectLayout::screen_rect(*obj);
-        const engine::Vec2 at = window->to_window({(r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f});
-        window->push_click(at.x, at.y);
-        Frames(2);
-    }
     void Settle()
     {
         ASSERT_TRUE(FramesUntil([] { return !ZULambdaAPI::Instance()->IsWaitingResponse(); }, 600));
