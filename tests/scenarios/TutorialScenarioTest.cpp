@@ -8,6 +8,7 @@
 
 #include "battle/ZUBattleSettings.h"
 #include "battle/ZUGameController.h"
+#include "data/ZUDataManager.h"
 #include "economy/ZUQuestController.h"
 #include "economy/tutorial/ZUInputName.h"
 #include "economy/tutorial/ZUTutorialController.h"
@@ -267,6 +268,22 @@ TEST_F(FirstRebirthScenario, ARequestInFlightDoesNotSwallowTheFirstRebirth)
     Settle();
     EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetDouble(), medals + 1000.0);
     EXPECT_EQ(User().GetLastMaxStage(), 41);
+}
+
+TEST_F(RebirthPopupScenario, TheQuestBuffLevelRisesAtARebirthAndStopsAtTheLastQuest)
+{
+    Enter(true);
+    const ZUDataManager& data = ZUDataManager::Instance();
+    const int last = data.GetQuestsNum() - 1;
+    User().SetCurrentFloor(data.GetQuestInfo(last).BuffOenCondition() + 1);
+    User().SetLevel_QuestBuff(last - 1);
+    ZUGameController::Instance()->Rebirth();
+    EXPECT_EQ(User().GetLevel_QuestBuff(), last);
+    // There is no quest past the last for the next rebirth to read.
+    User().SetCurrentFloor(data.GetQuestInfo(last).BuffOenCondition() + 1);
+    ZUGameController::Instance()->Rebirth();
+    EXPECT_EQ(User().GetLevel_QuestBuff(), last);
+    EXPECT_EQ(User().GetArchievement_totalRebirth(), 2);
 }
 
 } // namespace
