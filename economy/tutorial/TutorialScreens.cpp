@@ -160,7 +160,9 @@ void BuildInMainScreen(GameObject& mainScreen)
     GameObject& obj = EconomyScreenParts::Box(REBIRTH_BUTTON, *view, {1.0f, 1.0f}, {-64.0f, -60.0f}, {110.0f, 70.0f});
     obj.add_component<engine::Image>().set_sprite("ui/button");
     engine::Button& button = obj.add_component<engine::Button>();
-    Label("Text", obj, {0.0f, 0.0f}, {110.0f, 70.0f}, 18.0f, Localized("lblRebirth")).set_best_fit(true);
+    engine::Text& caption = Label("Text", obj, {0.0f, 0.0f}, {110.0f, 70.0f}, 18.0f, Localized("lblRebirth"));
+    caption.set_best_fit(true);
+    caption.set_best_fit_range(std::max(1, caption.font_size() / 2), caption.font_size());
     button.on_click.bind([] {
         if (ZUGameController* gc = ZUGameController::Instance())
             if (ZUFloorController* floor = gc->GetFloorController())
