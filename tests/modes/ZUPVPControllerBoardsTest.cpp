@@ -186,13 +186,15 @@ TEST_F(ZUPVPControllerBoardsTest, TheFifthPressOnATopRowShowsTheUidAndAReusedRow
     ASSERT_TRUE(Tap(kTop100Table, 0, "BtnSecret"));
     EXPECT_EQ(CellText(kTop100Table, 0, "Name"), "N0 p0");
 
-    // The reload hands the same cells out again, for the other row first.
+    // The reload hands the two cells out again, whichever row each gets.
     pvp().ResponseTop100();
-    auto* cell = h->cell(kTop100Table, 0)->get<CellPvpTop100>();
-    EXPECT_EQ(cell->GetNumClick(), 0);
-    EXPECT_EQ(CellText(kTop100Table, 0, "Name"), "N0");
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(h->cell(kTop100Table, row)->get<CellPvpTop100>()->GetNumClick(), 0);
+        EXPECT_EQ(CellText(kTop100Table, row, "Name"), "N" + std::to_string(row));
+    }
     ASSERT_TRUE(Tap(kTop100Table, 0, "BtnSecret"));
-    EXPECT_EQ(cell->GetNumClick(), 1);
+    EXPECT_EQ(h->cell(kTop100Table, 0)->get<CellPvpTop100>()->GetNumClick(), 1);
     EXPECT_EQ(CellText(kTop100Table, 0, "Name"), "N0");
 }
 
