@@ -158,6 +158,8 @@ public:
     void ToggleTabRecord(bool isOn);
     void ToggleTabRanking(bool isOn);
     void ToggleTabTop100(bool isOn);
+    // That one of the four pages on, the others off.
+    void ShowPage(engine::GameObject* page);
     bool IsLoadedRecord() const { return _boards.IsLoadedRecord(); }
     bool IsLoadedRanking() const { return _boards.IsLoadedRanking(); }
     bool IsLoadedTop100() const { return _boards.IsLoadedTop100(); }

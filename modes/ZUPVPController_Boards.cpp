@@ -36,6 +36,15 @@ ZULambdaAPI* Api()
     return api;
 }
 
+// A page may turn when its list is kept or its request went out.
+bool KeptOrAsked(bool loaded, bool (ZULambdaAPI::*request)())
+{
+    if (loaded)
+        return true;
+    ZULambdaAPI* api = Api();
+    return api && (api->*request)();
+}
+
 template <class Row>
 const Row* At(const std::vector<Row>& rows, int row)
 {
@@ -48,66 +57,35 @@ const Row* At(const std::vector<Row>& rows, int row)
 
 void ZUPVPController::ToggleTabLeague(bool isOn)
 {
-    if (!isOn)
-        return;
-    SetActive(m_goLeague.get(), true);
-    SetActive(m_goMyRanking.get(), false);
-    SetActive(m_goRecord.get(), false);
-    SetActive(m_goTop100.get(), false);
+    if (isOn)
+        ShowPage(m_goLeague.get());
 }
 
 void ZUPVPController::ToggleTabRecord(bool isOn)
 {
-    if (!isOn)
+    if (!isOn || !KeptOrAsked(IsLoadedRecord(), &ZULambdaAPI::CallPvpGetRecords))
         return;
-    const bool loaded = IsLoadedRecord();
-    // Not loaded yet: the page turns only when the request went out.
-    if (!loaded) {
-        ZULambdaAPI* api = Api();
-        if (!api || !api->CallPvpGetRecords())
-            return;
-    }
-    SetActive(m_goLeague.get(), false);
-    SetActive(m_goMyRanking.get(), false);
-    SetActive(m_goTop100.get(), false);
-    SetActive(m_goRecord.get(), true);
-    if (loaded)
+    ShowPage(m_goRecord.get());
+    // Not loaded: the reply fills the table.
+    if (IsLoadedRecord())
         PvpRowParts::BindTable(m_recordTableView.get(), this);
 }
 
 void ZUPVPController::ToggleTabTop100(bool isOn)
 {
-    if (!isOn)
+    if (!isOn || !KeptOrAsked(IsLoadedTop100(), &ZULambdaAPI::CallPvpGetTop100))
         return;
-    const bool loaded = IsLoadedTop100();
-    if (!loaded) {
-        ZULambdaAPI* api = Api();
-        if (!api || !api->CallPvpGetTop100())
-            return;
-    }
-    SetActive(m_goLeague.get(), false);
-    SetActive(m_goMyRanking.get(), false);
-    SetActive(m_goRecord.get(), false);
-    SetActive(m_goTop100.get(), true);
-    if (loaded)
+    ShowPage(m_goTop100.get());
+    if (IsLoadedTop100())
         PvpRowParts::BindTable(m_top100TableView.get(), this);
 }
 
 void ZUPVPController::ToggleTabRanking(bool isOn)
 {
-    if (!isOn)
+    if (!isOn || !KeptOrAsked(IsLoadedRanking(), &ZULambdaAPI::CallPvpGetRanking))
         return;
-    const bool loaded = IsLoadedRanking();
-    if (!loaded) {
-        ZULambdaAPI* api = Api();
-        if (!api || !api->CallPvpGetRanking())
-            return;
-    }
-    SetActive(m_goLeague.get(), false);
-    SetActive(m_goMyRanking.get(), true);
-    SetActive(m_goTop100.get(), false);
-    SetActive(m_goRecord.get(), false);
-    if (!loaded)
+    ShowPage(m_goMyRanking.get());
+    if (!IsLoadedRanking())
         return;
     // Without a ground there is no ranking to show: the guide instead.
     const bool placed = _ground != 0;
@@ -115,6 +93,12 @@ void ZUPVPController::ToggleTabRanking(bool isOn)
     SetActive(m_rankingGuide.get(), !placed);
     if (placed)
         PvpRowParts::BindTable(m_rankingTableView.get(), this);
+}
+
+void ZUPVPController::ShowPage(engine::GameObject* page)
+{
+    for (engine::GameObject* each : {m_goLeague.get(), m_goMyRanking.get(), m_goRecord.get(), m_goTop100.get()})
+        SetActive(each, each == page);
 }
 
 // ---- Replies -------------------------------------------------------------------------------
