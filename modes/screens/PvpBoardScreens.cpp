@@ -5,6 +5,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Objects.h"
+#include "engine/RectData.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/TableView.h"
 #include "modes/ZUPVPController.h"
 #include "modes/screens/CellOldTop100.h"
@@ -15,7 +17,6 @@
 #include "modes/screens/PopupOldTop100.h"
 #include "modes/screens/PopupShowOldTop100.h"
 #include "modes/screens/TopMenuPvpRanking.h"
-#include "engine/ui/RectLayout.h"
 #include "shell/POPUP.h"
 #include "shell/screens/ScreenParts.h"
 
@@ -29,6 +30,7 @@ using ScreenParts::Localized;
 using ScreenParts::Picture;
 
 constexpr Vec2 kRowSize{600.0f, 64.0f};
+constexpr float kHeaderHeight = 170.0f;
 constexpr const char* kDiaIcon = "icon/token_2";
 constexpr const char* kHonorIcon = "icon/token_3";
 
@@ -66,12 +68,12 @@ GameObject* BuildRecordCell(GameObject* parent)
     GameObject& won = Box("Victory", root, {170.0f, 0.0f}, {240.0f, 60.0f});
     cell._goVictory = &won;
     cell._tVictory = &Label("Result", won, {0.0f, 12.0f}, {240.0f, 28.0f}, 20.0f);
-    cell._tVictory->set_color(engine::Color{0.35f, 0.75f, 1.0f, 1.0f});
+    cell._tVictory->set_color(engine::Color{0.1f, 0.3f, 0.8f, 1.0f});
     cell._tTimeVictory = &Label("Time", won, {0.0f, -16.0f}, {240.0f, 24.0f}, 16.0f);
     GameObject& lost = Box("Lose", root, {170.0f, 0.0f}, {240.0f, 60.0f});
     cell._goLose = &lost;
     cell._tLose = &Label("Result", lost, {0.0f, 12.0f}, {240.0f, 28.0f}, 20.0f);
-    cell._tLose->set_color(engine::Color{1.0f, 0.4f, 0.35f, 1.0f});
+    cell._tLose->set_color(engine::Color{0.7f, 0.05f, 0.05f, 1.0f});
     cell._tTimeLose = &Label("Time", lost, {0.0f, -16.0f}, {240.0f, 24.0f}, 16.0f);
     return &root;
 }
@@ -138,6 +140,15 @@ engine::TableView& Table(GameObject& parent, Vec2 position, Vec2 size)
     return Box("TableView", parent, position, size).add_component<engine::TableView>();
 }
 
+// Fills its page below `topUnits` of the page's height.
+GameObject& Fill(const char* name, GameObject& page, float topUnits)
+{
+    GameObject& obj = engine::create_object(name, &page);
+    obj.rect().stretch();
+    obj.rect().offset_max = {0.0f, -engine::RectLayout::ref(topUnits)};
+    return obj;
+}
+
 GameObject* BuildOldTop100(GameObject* parent)
 {
     GameObject* panel = nullptr;
@@ -173,7 +184,13 @@ GameObject& Page(const char* name, GameObject& pages)
 
 TopMenuPvpRanking& BuildHeader(GameObject& page)
 {
-    GameObject& obj = Box("TopMenuPvpRanking", page, {0.0f, 290.0f}, {620.0f, 170.0f});
+    // Along the page's top edge, as wide as the page.
+    GameObject& obj = engine::create_object("TopMenuPvpRanking", &page);
+    engine::RectData& r = obj.rect();
+    r.anchor_min = {0.0f, 1.0f};
+    r.anchor_max = {1.0f, 1.0f};
+    r.offset_min = {0.0f, -engine::RectLayout::ref(kHeaderHeight)};
+    r.offset_max = {0.0f, 0.0f};
     Picture(obj, "ui/cell");
     TopMenuPvpRanking& header = obj.add_component<TopMenuPvpRanking>();
     header._imgEmblemGround = &Icon("EmblemGround", obj, {-240.0f, 10.0f}, {110.0f, 110.0f});
@@ -209,16 +226,20 @@ void BuildPages(GameObject& pages, const std::array<engine::Toggle*, 4>& toggles
     GameObject& league = Page("League", pages);
     GameObject& myRanking = Page("MyRanking", pages);
     TopMenuPvpRanking& header = BuildHeader(myRanking);
-    engine::TableView& rankingTable = Table(myRanking, {0.0f, -100.0f}, {620.0f, 580.0f});
+    engine::TableView& rankingTable = Fill("TableView", myRanking, kHeaderHeight).add_component<engine::TableView>();
     // In the table's place while the player has no ground.
-    engine::Text& guide =
-        Label("Guide", myRanking, {0.0f, -100.0f}, {560.0f, 120.0f}, 24.0f, Localized("uiNoneGroundGuide"));
+    GameObject& guideBox = Fill("Guide", myRanking, kHeaderHeight);
+    engine::Text& guide = guideBox.add_component<engine::Text>();
+    guide.set_text(Localized("uiNoneGroundGuide"));
+    guide.set_font_size(static_cast<int>(engine::RectLayout::ref(24.0f)));
+    guide.set_alignment(engine::TextAnchor::MiddleCenter);
+    guide.set_raycast_target(false);
     header._tNoneGroundGuide = &guide;
     guide.game_object().set_active(false);
     GameObject& record = Page("Record", pages);
-    engine::TableView& recordTable = Table(record, {0.0f, 0.0f}, {620.0f, 780.0f});
+    engine::TableView& recordTable = Fill("TableView", record, 0.0f).add_component<engine::TableView>();
     GameObject& top100 = Page("Top100", pages);
-    engine::TableView& top100Table = Table(top100, {0.0f, 0.0f}, {620.0f, 780.0f});
+    engine::TableView& top100Table = Fill("TableView", top100, 0.0f).add_component<engine::TableView>();
     for (GameObject* page : {&myRanking, &record, &top100})
         page->set_active(false);
 
