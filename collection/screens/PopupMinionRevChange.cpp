@@ -3,9 +3,9 @@
 #include "collection/ZUDeckController.h"
 #include "collection/screens/FrameMinion.h"
 #include "collection/screens/MinionRevCandidates.h"
+#include "collection/screens/RevScreens.h"
 #include "engine/Objects.h"
 #include "shell/PanelParam.h"
-#include "shell/PopupManager.h"
 
 void PopupMinionRevChange::GoActive(PopupAction action)
 {
@@ -20,28 +20,8 @@ void PopupMinionRevChange::GoActive(PopupAction action)
     const ZUDeckController* deck = engine::find_first<ZUDeckController>();
     const std::vector<uint32_t> ids = deck ? MinionRevCandidates::Of(*deck, a) : std::vector<uint32_t>{};
     engine::Ref<PopupMinionRevChange> self = this;
-    for (size_t i = 0; i < _frameMinions.size(); ++i) {
-        FrameMinion* frame = _frameMinions[i].get();
-        if (!frame)
-            continue;
-        const ZUMinionData* md = i < ids.size() && deck ? deck->GetData(ids[i]) : nullptr;
-        if (!md) {
-            frame->Hide();
-            continue;
-        }
-        const uint32_t id = ids[i];
-        frame->Reset(a, md->_reinforce, true, [self, a, id] {
-            if (ZUDeckController* d = engine::find_first<ZUDeckController>()) {
-                d->ChangeRevMaterial(a, id);
-                d->CalcRevMedals();
-            }
-            // Kept before the close: the popup may be reused by the action.
-            PopupMinionRevChange* me = self.get();
-            PopupAction done = me ? me->_action : PopupAction{};
-            if (PopupManager* pm = PopupManager::Instance())
-                pm->CloseLastPopup();
-            if (done)
-                done();
-        });
-    }
+    RevScreens::DrawChoices<ZUDeckController>(_frameMinions, a, ids, [self] {
+        const PopupMinionRevChange* me = self.get();
+        return me ? me->_action : PopupAction{};
+    });
 }

@@ -5,6 +5,7 @@
 // caller's action. Each portrait's press keeps the id it was drawn with.
 #include <array>
 
+#include "collection/screens/RevScreens.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -14,7 +15,7 @@ class FrameMinion;
 
 class PopupMinionRevChange : public engine::Component, public IPopup {
 public:
-    static constexpr int SLOTS = 12;
+    static constexpr int SLOTS = RevScreens::CHOICES;
 
     std::array<engine::Ref<engine::GameObject>, SLOTS> _imgs;
     std::array<engine::Ref<FrameMinion>, SLOTS> _frameMinions;

@@ -1,18 +1,9 @@
 #include "collection/screens/PopupMinionRevMaterial.h"
 
 #include "collection/screens/FrameMinion.h"
-#include "collection/screens/MinionScreenKit.h"
+#include "collection/screens/RevScreens.h"
 #include "data/ZUDataManager.h"
 #include "shell/PanelParam.h"
-
-namespace {
-
-std::function<void()> OpenSpec(int32_t index)
-{
-    return [index] { MinionScreenKit::Show(POPUP::MINION_SPEC, 0, index); };
-}
-
-} // namespace
 
 void PopupMinionRevMaterial::GoActive()
 {
@@ -33,26 +24,6 @@ void PopupMinionRevMaterial::RefreshMaterialMinions(int32_t shopIndex)
     const int32_t before = data.GetRevMinionBeforeIndex(shopIndex);
     if (before == -1)
         return;
-    const ZU_DB::RevParam* row = data.GetRevolutionMinionInfo(before);
-    if (!row) {
-        for (const auto& frame : _frameMaterials)
-            if (FrameMinion* f = frame.get())
-                f->Hide();
-        return;
-    }
-    const std::array<int32_t, MATERIALS> materials = {row->Material0(), row->Material1(), row->Material2(),
-                                                      row->Material3(), row->Material4()};
-    for (size_t i = 0; i < materials.size(); ++i) {
-        FrameMinion* frame = _frameMaterials[i].get();
-        if (!frame)
-            continue;
-        if (materials[i] == -1)
-            frame->Hide();
-        else
-            frame->Reset(materials[i], 0, false, OpenSpec(materials[i]));
-    }
-    if (FrameMinion* f = _frameRevTarget.get())
-        f->Reset(shopIndex, 0, true, OpenSpec(shopIndex));
-    if (FrameMinion* f = _frameRev.get())
-        f->Reset(before, 0, true, OpenSpec(before));
+    RevScreens::DrawRecipe(_frameRevTarget.get(), _frameRev.get(), _frameMaterials, shopIndex, before,
+                           data.GetRevolutionMinionInfo(before), POPUP::MINION_SPEC);
 }

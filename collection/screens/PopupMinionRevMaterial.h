@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "collection/screens/RevScreens.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -15,7 +16,7 @@ class FrameMinion;
 
 class PopupMinionRevMaterial : public engine::Component, public IPopup {
 public:
-    static constexpr int MATERIALS = 5;
+    static constexpr int MATERIALS = RevScreens::MATERIALS;
 
     engine::Ref<engine::GameObject> _imgFrameRevTarget;
     engine::Ref<engine::GameObject> _imgFrameRev;
