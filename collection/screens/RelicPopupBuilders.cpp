@@ -107,7 +107,7 @@ void BuildDetail(PopupRelicDetail& popup, GameObject& panel)
             &Holder("Rev" + std::to_string(i), revList, {-234.0f + 78.0f * static_cast<float>(i), -20.0f}, 70.0f);
     page._goRevList = &revList;
 
-    GameObject& btns = Box("Buttons", detail, {0.0f, -180.0f}, {560.0f, 240.0f});
+    GameObject& btns = Box("Buttons", detail, {0.0f, -150.0f}, {560.0f, 240.0f});
     // Equip (inventory) and Change (worn) share a place: one is shown at a time.
     page._btnEquip = &ScreenParts::CaptionButton("BtnEquip", btns, {-190.0f, 60.0f}, {170.0f, 60.0f}, Localized("lblEquip"));
     page._btnChange = &ScreenParts::CaptionButton("BtnChange", btns, {-190.0f, 60.0f}, {170.0f, 60.0f}, Localized("lblChange"));

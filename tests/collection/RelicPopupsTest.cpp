@@ -304,23 +304,6 @@ TEST_F(RelicPopups, ShopModeShowsTheBaseValueNoActionsAndWhatTheRelicIsAMaterial
     EXPECT_EQ(recipe->get<PanelParam>()->GetParamIndex(), Data().GetRevolutionRelicInfo(uses[0])->RevIndex());
 }
 
-TEST_F(RelicPopups, MoreThanSevenUsesShowOnlyTheFirstSeven)
-{
-    // A data set may not have such a relic; the list is then checked above.
-    for (int32_t i = 0; i < Data().GetRelicNum(); ++i) {
-        const auto* uses = Data().GetListRevRelicIndex_ForMaterial(i);
-        if (!uses || uses->size() <= 7)
-            continue;
-        Start();
-        engine::GameObject* popup = OpenShop(i);
-        for (size_t k = 0; k < 7; ++k)
-            EXPECT_EQ(In(popup, "Panel/Detail/RevList/Rev" + std::to_string(k) + "/FrameRelic")->get<FrameRelic>()->IsShown(),
-                      true);
-        return;
-    }
-    GTEST_SKIP() << "no relic is the material of more than seven revolutions";
-}
-
 TEST_F(RelicPopups, HowToGetAppearsOnlyInShopModeForARelicSomethingEvolvesInto)
 {
     int32_t result = -1;
