@@ -16,7 +16,7 @@
 #include "collection/screens/PopupMinionRevChange.h"
 #include "collection/screens/PopupMinionRevMaterial.h"
 #include "collection/screens/PopupMinionStats.h"
-#include "collection/screens/RevPopupLayouts.h"
+#include "collection/screens/CollectionPopupLayouts.h"
 #include "collection/screens/TabMinionDetail.h"
 #include "engine/Objects.h"
 #include "engine/ui/RectLayout.h"
@@ -42,14 +42,8 @@ constexpr const char* ICON_MEDAL = "icon/token_1";
 
 using MinionBuildParts::Holder;
 
-engine::Text& LeftLabel(std::string name, GameObject& parent, Vec2 position, Vec2 size, float font)
-{
-    engine::Text& text = Label(std::move(name), parent, position, size, font);
-    text.set_alignment(engine::TextAnchor::MiddleLeft);
-    return text;
-}
-
-using RevPopupLayouts::Amount;
+using CollectionPopupLayouts::LeftLabel;
+using CollectionPopupLayouts::Amount;
 
 // A reinforce step: caption on top, medal price below.
 engine::Button& StepButton(std::string name, GameObject& parent, Vec2 position, const std::string& caption,
@@ -64,17 +58,6 @@ engine::Button& StepButton(std::string name, GameObject& parent, Vec2 position, 
     cost = &Amount("Cost", button.game_object(), {0.0f, -20.0f}, ICON_MEDAL, 150.0f);
     cost->set_font_size(static_cast<int>(RectLayout::ref(18.0f)));
     return button;
-}
-
-engine::Toggle& TabToggle(std::string name, GameObject& parent, Vec2 position, engine::ToggleGroup& group,
-                          const char* key)
-{
-    GameObject& obj = Box(std::move(name), parent, position, {220.0f, 56.0f});
-    obj.add_component<engine::Image>().set_sprite("ui/tab");
-    Label("Label", obj, {0.0f, 0.0f}, {220.0f, 56.0f}, 22.0f, Localized(key));
-    engine::Toggle& toggle = obj.add_component<engine::Toggle>();
-    toggle.set_group(&group);
-    return toggle;
 }
 
 void BuildBasic(PopupMinionDetail& popup, GameObject& panel)
@@ -148,39 +131,19 @@ void BuildRev(PopupMinionDetail& popup, GameObject& panel)
 
 GameObject* BuildDetailPopup(GameObject* parent)
 {
-    GameObject* panel = nullptr;
-    GameObject& root = ScreenParts::PopupFrame(POPUP::MINION_DETAIL, parent, {600.0f, 1000.0f}, panel);
-    PopupMinionDetail& popup = root.add_component<PopupMinionDetail>();
-    // The background closes the popup too.
-    panel->add_component<engine::Button>().set_transition(engine::ButtonTransition::None);
-    auto& close = root.add_component<PanelCloseForMinionDetail>();
-    close._btnExitTranparent = &root.add_component<engine::Button>();
-    close._btnExitTranparent->set_transition(engine::ButtonTransition::None);
-
-    GameObject& tabs = Box("Tabs", *panel, {0.0f, 450.0f}, {560.0f, 60.0f});
-    auto& group = tabs.add_component<engine::ToggleGroup>();
-    engine::Toggle& first = TabToggle("ToggleInit", tabs, {-120.0f, 0.0f}, group, "lblDetail");
-    engine::Toggle& revTab = TabToggle("ToggleRev", tabs, {120.0f, 0.0f}, group, "lblRevolution");
-    BuildBasic(popup, *panel);
-    BuildDetail(popup, *panel);
-    BuildRev(popup, *panel);
-    TabMinionDetail& tab = tabs.add_component<TabMinionDetail>();
-    tab.toggleInit = &first;
-    tab.toggleRev = &revTab;
+    auto parts = CollectionPopupLayouts::DetailFrame<PopupMinionDetail, PanelCloseForMinionDetail, TabMinionDetail>(
+        POPUP::MINION_DETAIL, parent);
+    PopupMinionDetail& popup = *parts.popup;
+    BuildBasic(popup, *parts.panel);
+    BuildDetail(popup, *parts.panel);
+    BuildRev(popup, *parts.panel);
+    TabMinionDetail& tab = *parts.tabs;
     tab.baseMinion = &popup._minionBasic->game_object();
     tab.DetailMinion = &popup._minionDetail->game_object();
     tab.RevMinion = &popup._minionRev->game_object();
-    popup._minionBasic->_toggleRevolution = &revTab;
-    engine::Ref<TabMinionDetail> tabRef = &tab;
-    DetailTabs::Bind(first, revTab, [tabRef] {
-        const TabMinionDetail* t = tabRef.get();
-        return t ? t->Pages() : DetailTabs::Pages{};
-    });
-    popup._btnHowToGet = &ScreenParts::CaptionButton("BtnHowToGet", *panel, {-150.0f, -462.0f}, {240.0f, 56.0f},
-                                                     Localized("lblHowToGet"));
-    close._btnExit = &ScreenParts::CaptionButton("BtnClose", *panel, {150.0f, -462.0f}, {240.0f, 56.0f},
-                                                 Localized("lblClose"));
-    return &root;
+    popup._minionBasic->_toggleRevolution = parts.rev;
+    popup._btnHowToGet = parts.howToGet;
+    return parts.root;
 }
 
 GameObject* BuildSpecPopup(GameObject* parent)
@@ -203,7 +166,7 @@ GameObject* BuildSpecPopup(GameObject* parent)
 
 GameObject* BuildBookRow(GameObject* parent)
 {
-    GameObject* root = RevPopupLayouts::BookRow<CellBookMinion, CellPartBookMinion>("CellBookMinion", parent);
+    GameObject* root = CollectionPopupLayouts::BookRow<CellBookMinion, CellPartBookMinion>("CellBookMinion", parent);
     for (const auto& ref : root->get<CellBookMinion>()->_parts) {
         CellPartBookMinion* part = ref.get();
         GameObject& mark = Box("New", part->game_object(), {30.0f, 30.0f}, {24.0f, 24.0f});
@@ -221,17 +184,17 @@ void Register(engine::ResourceRegistry& registry)
     registry.add(std::string(Popups::ResourcePath(POPUP::MINION_DETAIL)), BuildDetailPopup);
     registry.add(std::string(Popups::ResourcePath(POPUP::MINION_SPEC)), BuildSpecPopup);
     registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REVOLUTION)), [](GameObject* parent) {
-        return RevPopupLayouts::Revolution<PopupMinionRev>(POPUP::MINION_REVOLUTION, parent);
+        return CollectionPopupLayouts::Revolution<PopupMinionRev>(POPUP::MINION_REVOLUTION, parent);
     });
     registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REV_CHANGE)), [](GameObject* parent) {
-        return RevPopupLayouts::MaterialChoice<PopupMinionRevChange>(POPUP::MINION_REV_CHANGE, parent);
+        return CollectionPopupLayouts::MaterialChoice<PopupMinionRevChange>(POPUP::MINION_REV_CHANGE, parent);
     });
     registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REV_MATERIAL)), [](GameObject* parent) {
-        return RevPopupLayouts::Recipe<PopupMinionRevMaterial>(POPUP::MINION_REV_MATERIAL, parent);
+        return CollectionPopupLayouts::Recipe<PopupMinionRevMaterial>(POPUP::MINION_REV_MATERIAL, parent);
     });
     registry.add(CELL_BOOK_RESOURCE, BuildBookRow);
     registry.add(std::string(Popups::ResourcePath(POPUP::BOOK_MINIONS)), [](GameObject* parent) {
-        return RevPopupLayouts::Book<PopupBookMinions>(POPUP::BOOK_MINIONS, parent, CELL_BOOK_RESOURCE);
+        return CollectionPopupLayouts::Book<PopupBookMinions>(POPUP::BOOK_MINIONS, parent, CELL_BOOK_RESOURCE);
     });
 }
 

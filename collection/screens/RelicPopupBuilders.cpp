@@ -15,7 +15,7 @@
 #include "collection/screens/PopupRelicRevChange.h"
 #include "collection/screens/PopupRelicRevMaterial.h"
 #include "collection/screens/PopupRelicStats.h"
-#include "collection/screens/RevPopupLayouts.h"
+#include "collection/screens/CollectionPopupLayouts.h"
 #include "collection/screens/TabRelicDetail.h"
 #include "engine/Objects.h"
 #include "engine/anim/Animator.h"
@@ -39,23 +39,7 @@ using ScreenParts::Box;
 using ScreenParts::Label;
 using ScreenParts::Localized;
 
-engine::Text& LeftLabel(std::string name, GameObject& parent, Vec2 position, Vec2 size, float font)
-{
-    engine::Text& text = Label(std::move(name), parent, position, size, font);
-    text.set_alignment(engine::TextAnchor::MiddleLeft);
-    return text;
-}
-
-engine::Toggle& TabToggle(std::string name, GameObject& parent, Vec2 position, engine::ToggleGroup& group,
-                          const char* key)
-{
-    GameObject& obj = Box(std::move(name), parent, position, {220.0f, 56.0f});
-    obj.add_component<engine::Image>().set_sprite("ui/tab");
-    Label("Label", obj, {0.0f, 0.0f}, {220.0f, 56.0f}, 22.0f, Localized(key));
-    engine::Toggle& toggle = obj.add_component<engine::Toggle>();
-    toggle.set_group(&group);
-    return toggle;
-}
+using CollectionPopupLayouts::LeftLabel;
 
 // A button with its caption in the upper half and a token icon with an
 // amount ("Cost") in the lower half; the amount greys with the caption.
@@ -147,47 +131,27 @@ void BuildRev(PopupRelicDetail& popup, GameObject& panel)
     engine::Image* icon = nullptr;
     engine::Text* cost = nullptr;
     page._btnRev = &PriceButton("BtnRev", rev, {0.0f, -160.0f}, {260.0f, 90.0f}, Localized("lblRevolution"),
-                                RevPopupLayouts::ICON_DIAMOND, icon, cost);
+                                CollectionPopupLayouts::ICON_DIAMOND, icon, cost);
     page._tRevCost = cost;
     popup._relicRev = &page;
 }
 
 GameObject* BuildDetailPopup(GameObject* parent)
 {
-    GameObject* panel = nullptr;
-    GameObject& root = ScreenParts::PopupFrame(POPUP::RELIC_DETAIL, parent, {600.0f, 1000.0f}, panel);
-    PopupRelicDetail& popup = root.add_component<PopupRelicDetail>();
-    // The panel takes touches so that only the backdrop closes.
-    panel->add_component<engine::Button>().set_transition(engine::ButtonTransition::None);
-    auto& close = root.add_component<PanelCloseForRelicDetail>();
-    close._btnExitTranparent = &root.add_component<engine::Button>();
-    close._btnExitTranparent->set_transition(engine::ButtonTransition::None);
-
-    GameObject& tabs = Box("Tabs", *panel, {0.0f, 450.0f}, {560.0f, 60.0f});
-    auto& group = tabs.add_component<engine::ToggleGroup>();
-    engine::Toggle& first = TabToggle("ToggleInit", tabs, {-120.0f, 0.0f}, group, "lblDetail");
-    engine::Toggle& revTab = TabToggle("ToggleRev", tabs, {120.0f, 0.0f}, group, "lblRevolution");
+    auto parts = CollectionPopupLayouts::DetailFrame<PopupRelicDetail, PanelCloseForRelicDetail, TabRelicDetail>(
+        POPUP::RELIC_DETAIL, parent);
+    PopupRelicDetail& popup = *parts.popup;
     GameObject* header = nullptr;
-    BuildHeader(popup, *panel, header);
-    BuildDetail(popup, *panel);
-    BuildRev(popup, *panel);
-    popup._toggleRevolution = &revTab;
-    TabRelicDetail& tab = tabs.add_component<TabRelicDetail>();
-    tab.toggleInit = &first;
-    tab.toggleRev = &revTab;
+    BuildHeader(popup, *parts.panel, header);
+    BuildDetail(popup, *parts.panel);
+    BuildRev(popup, *parts.panel);
+    popup._toggleRevolution = parts.rev;
+    popup._btnHowToGet = parts.howToGet;
+    TabRelicDetail& tab = *parts.tabs;
     tab._baseGo = header;
     tab._detailGo = &popup._relicDetail->game_object();
     tab._revGo = &popup._relicRev->game_object();
-    engine::Ref<TabRelicDetail> tabRef = &tab;
-    DetailTabs::Bind(first, revTab, [tabRef] {
-        const TabRelicDetail* t = tabRef.get();
-        return t ? t->Pages() : DetailTabs::Pages{};
-    });
-    popup._btnHowToGet = &ScreenParts::CaptionButton("BtnHowToGet", *panel, {-150.0f, -462.0f}, {240.0f, 56.0f},
-                                                     Localized("lblHowToGet"));
-    close._btnExit = &ScreenParts::CaptionButton("BtnClose", *panel, {150.0f, -462.0f}, {240.0f, 56.0f},
-                                                 Localized("lblClose"));
-    return &root;
+    return parts.root;
 }
 
 GameObject* BuildSpecPopup(GameObject* parent)
@@ -209,19 +173,19 @@ void Register(engine::ResourceRegistry& registry)
     registry.add(std::string(Popups::ResourcePath(POPUP::RELIC_DETAIL)), BuildDetailPopup);
     registry.add(std::string(Popups::ResourcePath(POPUP::RELIC_SPEC)), BuildSpecPopup);
     registry.add(std::string(Popups::ResourcePath(POPUP::RELIC_REVOLUTION)), [](GameObject* parent) {
-        return RevPopupLayouts::Revolution<PopupRelicRev>(POPUP::RELIC_REVOLUTION, parent);
+        return CollectionPopupLayouts::Revolution<PopupRelicRev>(POPUP::RELIC_REVOLUTION, parent);
     });
     registry.add(std::string(Popups::ResourcePath(POPUP::RELIC_REV_CHANGE)), [](GameObject* parent) {
-        return RevPopupLayouts::MaterialChoice<PopupRelicRevChange>(POPUP::RELIC_REV_CHANGE, parent);
+        return CollectionPopupLayouts::MaterialChoice<PopupRelicRevChange>(POPUP::RELIC_REV_CHANGE, parent);
     });
     registry.add(std::string(Popups::ResourcePath(POPUP::RELIC_REV_MATERIAL)), [](GameObject* parent) {
-        return RevPopupLayouts::Recipe<PopupRelicRevMaterial>(POPUP::RELIC_REV_MATERIAL, parent);
+        return CollectionPopupLayouts::Recipe<PopupRelicRevMaterial>(POPUP::RELIC_REV_MATERIAL, parent);
     });
     registry.add(CELL_BOOK_RESOURCE, [](GameObject* parent) {
-        return RevPopupLayouts::BookRow<CellBookRelic, CellPartBookRelic>("CellBookRelic", parent);
+        return CollectionPopupLayouts::BookRow<CellBookRelic, CellPartBookRelic>("CellBookRelic", parent);
     });
     registry.add(std::string(Popups::ResourcePath(POPUP::BOOK_RELICS)), [](GameObject* parent) {
-        return RevPopupLayouts::Book<PopupBookRelics>(POPUP::BOOK_RELICS, parent, CELL_BOOK_RESOURCE);
+        return CollectionPopupLayouts::Book<PopupBookRelics>(POPUP::BOOK_RELICS, parent, CELL_BOOK_RESOURCE);
     });
 }
 

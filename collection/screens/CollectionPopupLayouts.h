@@ -1,24 +1,82 @@
 #pragma once
 // The layouts the minion and relic tabs give their look-alike popups: the
-// revolution confirmation, the material choice, the "how to get" recipe
-// and the book. Each builds the popup's root for its POPUP number with the
-// popup component P, whose holders and texts carry the same names in both
-// tabs.
+// detail popup's frame, the revolution confirmation, the material choice,
+// the "how to get" recipe and the book. Each builds the popup's root for
+// its POPUP number with the popup component P, whose holders and texts
+// carry the same names in both tabs.
 #include <string>
 
 #include "collection/screens/MinionBuildParts.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "collection/screens/DetailTabs.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "shell/POPUP.h"
 #include "shell/screens/ScreenParts.h"
 
-namespace RevPopupLayouts {
+namespace CollectionPopupLayouts {
 
 // A token icon with an amount ("Num") beside it.
 engine::Text& Amount(std::string name, engine::GameObject& parent, engine::Vec2 position, const char* icon,
                      float width = 200.0f);
 inline constexpr const char* ICON_DIAMOND = "icon/token_2";
+engine::Text& LeftLabel(std::string name, engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size,
+                        float font);
+// A page toggle of a detail popup, captioned with the key's text.
+engine::Toggle& TabToggle(std::string name, engine::GameObject& parent, engine::Vec2 position,
+                          engine::ToggleGroup& group, const char* key);
+
+template <class P, class Close, class Tabs>
+struct DetailParts {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* panel = nullptr;
+    P* popup = nullptr;
+    Close* close = nullptr;
+    Tabs* tabs = nullptr;
+    engine::Toggle* first = nullptr;
+    engine::Toggle* rev = nullptr;
+    engine::Button* howToGet = nullptr;
+};
+
+// A detail popup's frame: the popup component P, the closing component
+// Close with the backdrop and "BtnClose", the "Tabs" with "ToggleInit" and
+// "ToggleRev" switching the pages of Tabs (its Pages()), "BtnHowToGet".
+// The caller builds the pages and hands them to the tabs.
+template <class P, class Close, class Tabs>
+DetailParts<P, Close, Tabs> DetailFrame(POPUP popup, engine::GameObject* parent)
+{
+    using ScreenParts::Localized;
+    DetailParts<P, Close, Tabs> parts;
+    engine::GameObject* panel = nullptr;
+    engine::GameObject& root = ScreenParts::PopupFrame(popup, parent, {600.0f, 1000.0f}, panel);
+    parts.root = &root;
+    parts.panel = panel;
+    parts.popup = &root.add_component<P>();
+    // The panel takes its own touches: only the backdrop around it closes.
+    panel->add_component<engine::Button>().set_transition(engine::ButtonTransition::None);
+    parts.close = &root.add_component<Close>();
+    parts.close->_btnExitTranparent = &root.add_component<engine::Button>();
+    parts.close->_btnExitTranparent->set_transition(engine::ButtonTransition::None);
+    engine::GameObject& tabs = ScreenParts::Box("Tabs", *parts.panel, {0.0f, 450.0f}, {560.0f, 60.0f});
+    auto& group = tabs.add_component<engine::ToggleGroup>();
+    parts.first = &TabToggle("ToggleInit", tabs, {-120.0f, 0.0f}, group, "lblDetail");
+    parts.rev = &TabToggle("ToggleRev", tabs, {120.0f, 0.0f}, group, "lblRevolution");
+    parts.tabs = &tabs.add_component<Tabs>();
+    parts.tabs->toggleInit = parts.first;
+    parts.tabs->toggleRev = parts.rev;
+    engine::Ref<Tabs> tabRef = parts.tabs;
+    DetailTabs::Bind(*parts.first, *parts.rev, [tabRef] {
+        const Tabs* t = tabRef.get();
+        return t ? t->Pages() : DetailTabs::Pages{};
+    });
+    parts.howToGet = &ScreenParts::CaptionButton("BtnHowToGet", *parts.panel, {-150.0f, -462.0f}, {240.0f, 56.0f},
+                                                 Localized("lblHowToGet"));
+    parts.close->_btnExit = &ScreenParts::CaptionButton("BtnClose", *parts.panel, {150.0f, -462.0f}, {240.0f, 56.0f},
+                                                        Localized("lblClose"));
+    return parts;
+}
 
 // "From > To", names below, the dia price, confirm and close.
 template <class P>
@@ -111,4 +169,4 @@ engine::GameObject* BookRow(const char* name, engine::GameObject* parent)
     return &root;
 }
 
-} // namespace RevPopupLayouts
+} // namespace CollectionPopupLayouts
