@@ -4,27 +4,15 @@
 // first, never the evolving relic); a press makes that relic the material,
 // closes the popup and runs the caller's action. Each frame's press keeps
 // the id it was drawn with.
-#include <array>
+#include "collection/ZURelicController.h"
+#include "collection/screens/ChoicePopup.h"
+#include "collection/screens/FrameRelic.h"
 
-#include "collection/screens/RevScreens.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "shell/IPopup.h"
-
-class FrameRelic;
-
-class PopupRelicRevChange : public engine::Component, public IPopup {
+class PopupRelicRevChange : public ChoicePopup<ZURelicController, FrameRelic> {
 public:
-    static constexpr int SLOTS = RevScreens::CHOICES;
+    Frames _frameRelics;
 
-    std::array<engine::Ref<engine::GameObject>, SLOTS> _imgs;
-    std::array<engine::Ref<FrameRelic>, SLOTS> _frameRelics;
-
-    void GoActive() override {}
-    void GoActive(PopupAction action) override;
-
-private:
-    PopupAction _action;
-    bool _isLoaded = false;
+protected:
+    Frames& FrameRefs() override { return _frameRelics; }
+    std::vector<uint32_t> Candidates(int32_t material) override;
 };

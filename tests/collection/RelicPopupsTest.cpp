@@ -304,6 +304,21 @@ TEST_F(RelicPopups, ShopModeShowsTheBaseValueNoActionsAndWhatTheRelicIsAMaterial
     EXPECT_EQ(recipe->get<PanelParam>()->GetParamIndex(), Data().GetRevolutionRelicInfo(uses[0])->RevIndex());
 }
 
+TEST_F(RelicPopups, AnIdThatIsNotOwnedIsShownByItsIndexWithoutActions)
+{
+    const int32_t a = OfGear(G::NECK);
+    Start();
+    Popups().Show(POPUP::RELIC_DETAIL, 424242, engine::Value(a));
+    H().step();
+    engine::GameObject* popup = Detail();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextIn(popup, "Panel/Base/Name"), Name(a));
+    EXPECT_EQ(TextIn(popup, "Panel/Detail/SkillDesc"), Effect(a, Param(a).EffectV()));
+    for (const char* button : {"BtnEquip", "BtnChange", "BtnMoveToInven", "BtnSell", "BtnUpgrade"})
+        EXPECT_FALSE(ActiveIn(popup, std::string(BTNS) + button)) << button;
+    EXPECT_EQ(Relics().GetRevolutionTargetId(), 0u) << "no selection for a relic that is not owned";
+}
+
 TEST_F(RelicPopups, HowToGetAppearsOnlyInShopModeForARelicSomethingEvolvesInto)
 {
     int32_t result = -1;
