@@ -16,6 +16,7 @@
 #include "collection/screens/PopupMinionRevChange.h"
 #include "collection/screens/PopupMinionRevMaterial.h"
 #include "collection/screens/PopupMinionStats.h"
+#include "collection/screens/CollectionPopupLayouts.h"
 #include "collection/screens/TabMinionDetail.h"
 #include "engine/Objects.h"
 #include "engine/ui/RectLayout.h"
@@ -41,21 +42,8 @@ constexpr const char* ICON_MEDAL = "icon/token_1";
 
 using MinionBuildParts::Holder;
 
-engine::Text& LeftLabel(std::string name, GameObject& parent, Vec2 position, Vec2 size, float font)
-{
-    engine::Text& text = Label(std::move(name), parent, position, size, font);
-    text.set_alignment(engine::TextAnchor::MiddleLeft);
-    return text;
-}
-
-// A token icon with an amount beside it.
-engine::Text& Amount(std::string name, GameObject& parent, Vec2 position, const char* icon, float width = 200.0f)
-{
-    GameObject& row = Box(std::move(name), parent, position, {width, 40.0f});
-    GameObject& image = Box("Icon", row, {-width / 2.0f + 20.0f, 0.0f}, {34.0f, 34.0f});
-    image.add_component<engine::Image>().set_sprite(icon);
-    return Label("Num", row, {20.0f, 0.0f}, {width - 50.0f, 40.0f}, 22.0f);
-}
+using CollectionPopupLayouts::LeftLabel;
+using CollectionPopupLayouts::Amount;
 
 // A reinforce step: caption on top, medal price below.
 engine::Button& StepButton(std::string name, GameObject& parent, Vec2 position, const std::string& caption,
@@ -70,17 +58,6 @@ engine::Button& StepButton(std::string name, GameObject& parent, Vec2 position, 
     cost = &Amount("Cost", button.game_object(), {0.0f, -20.0f}, ICON_MEDAL, 150.0f);
     cost->set_font_size(static_cast<int>(RectLayout::ref(18.0f)));
     return button;
-}
-
-engine::Toggle& TabToggle(std::string name, GameObject& parent, Vec2 position, engine::ToggleGroup& group,
-                          const char* key)
-{
-    GameObject& obj = Box(std::move(name), parent, position, {220.0f, 56.0f});
-    obj.add_component<engine::Image>().set_sprite("ui/tab");
-    Label("Label", obj, {0.0f, 0.0f}, {220.0f, 56.0f}, 22.0f, Localized(key));
-    engine::Toggle& toggle = obj.add_component<engine::Toggle>();
-    toggle.set_group(&group);
-    return toggle;
 }
 
 void BuildBasic(PopupMinionDetail& popup, GameObject& panel)
@@ -154,49 +131,19 @@ void BuildRev(PopupMinionDetail& popup, GameObject& panel)
 
 GameObject* BuildDetailPopup(GameObject* parent)
 {
-    GameObject* panel = nullptr;
-    GameObject& root = ScreenParts::PopupFrame(POPUP::MINION_DETAIL, parent, {600.0f, 1000.0f}, panel);
-    PopupMinionDetail& popup = root.add_component<PopupMinionDetail>();
-    // The background closes the popup too.
-    panel->add_component<engine::Button>().set_transition(engine::ButtonTransition::None);
-    auto& close = root.add_component<PanelCloseForMinionDetail>();
-    close._btnExitTranparent = &root.add_component<engine::Button>();
-    close._btnExitTranparent->set_transition(engine::ButtonTransition::None);
-
-    GameObject& tabs = Box("Tabs", *panel, {0.0f, 450.0f}, {560.0f, 60.0f});
-    auto& group = tabs.add_component<engine::ToggleGroup>();
-    engine::Toggle& first = TabToggle("ToggleInit", tabs, {-120.0f, 0.0f}, group, "lblDetail");
-    engine::Toggle& revTab = TabToggle("ToggleRev", tabs, {120.0f, 0.0f}, group, "lblRevolution");
-    BuildBasic(popup, *panel);
-    BuildDetail(popup, *panel);
-    BuildRev(popup, *panel);
-    TabMinionDetail& tab = tabs.add_component<TabMinionDetail>();
-    tab.toggleInit = &first;
-    tab.toggleRev = &revTab;
+    auto parts = CollectionPopupLayouts::DetailFrame<PopupMinionDetail, PanelCloseForMinionDetail, TabMinionDetail>(
+        POPUP::MINION_DETAIL, parent);
+    PopupMinionDetail& popup = *parts.popup;
+    BuildBasic(popup, *parts.panel);
+    BuildDetail(popup, *parts.panel);
+    BuildRev(popup, *parts.panel);
+    TabMinionDetail& tab = *parts.tabs;
     tab.baseMinion = &popup._minionBasic->game_object();
     tab.DetailMinion = &popup._minionDetail->game_object();
     tab.RevMinion = &popup._minionRev->game_object();
-    popup._minionBasic->_toggleRevolution = &revTab;
-    engine::Ref<TabMinionDetail> tabRef = &tab;
-    first.on_value_changed.add([tabRef](bool on) {
-        if (TabMinionDetail* t = tabRef.get(); t && on)
-            t->ShowFirstTab();
-    });
-    revTab.on_value_changed.add([tabRef](bool on) {
-        TabMinionDetail* t = tabRef.get();
-        if (!t || !on)
-            return;
-        for (const auto& obj : {t->baseMinion, t->DetailMinion})
-            if (GameObject* o = obj.get())
-                o->set_active(false);
-        if (GameObject* o = t->RevMinion.get())
-            o->set_active(true);
-    });
-    popup._btnHowToGet = &ScreenParts::CaptionButton("BtnHowToGet", *panel, {-150.0f, -462.0f}, {240.0f, 56.0f},
-                                                     Localized("lblHowToGet"));
-    close._btnExit = &ScreenParts::CaptionButton("BtnClose", *panel, {150.0f, -462.0f}, {240.0f, 56.0f},
-                                                 Localized("lblClose"));
-    return &root;
+    popup._minionBasic->_toggleRevolution = parts.rev;
+    popup._btnHowToGet = parts.howToGet;
+    return parts.root;
 }
 
 GameObject* BuildSpecPopup(GameObject* parent)
@@ -217,83 +164,17 @@ GameObject* BuildSpecPopup(GameObject* parent)
     return &root;
 }
 
-GameObject* BuildRevPopup(GameObject* parent)
-{
-    GameObject* panel = nullptr;
-    GameObject& root = ScreenParts::PopupFrame(POPUP::MINION_REVOLUTION, parent, {560.0f, 560.0f}, panel);
-    PopupMinionRev& popup = root.add_component<PopupMinionRev>();
-    Label("Title", *panel, {0.0f, 225.0f}, {500.0f, 44.0f}, 26.0f, Localized("lblRevolution"));
-    popup._imgIconFrom = &Holder("From", *panel, {-140.0f, 100.0f}, 130.0f);
-    popup._imgIconTo = &Holder("To", *panel, {140.0f, 100.0f}, 130.0f);
-    Label("Arrow", *panel, {0.0f, 100.0f}, {60.0f, 40.0f}, 30.0f, ">");
-    popup._tNameFrom = &Label("NameFrom", *panel, {-140.0f, 10.0f}, {250.0f, 40.0f}, 18.0f);
-    popup._tNameTo = &Label("NameTo", *panel, {140.0f, 10.0f}, {250.0f, 40.0f}, 18.0f);
-    popup._revCost = &Amount("Cost", *panel, {0.0f, -70.0f}, ICON_DIAMOND);
-    popup._btnRevolution = &ScreenParts::CaptionButton("BtnRevolution", *panel, {-120.0f, -190.0f}, {200.0f, 64.0f},
-                                                       Localized("lblConfirm"));
-    ScreenParts::CloseButton(root, *panel, {120.0f, -190.0f});
-    return &root;
-}
-
-GameObject* BuildRevChangePopup(GameObject* parent)
-{
-    GameObject* panel = nullptr;
-    GameObject& root = ScreenParts::PopupFrame(POPUP::MINION_REV_CHANGE, parent, {580.0f, 640.0f}, panel);
-    PopupMinionRevChange& popup = root.add_component<PopupMinionRevChange>();
-    Label("Title", *panel, {0.0f, 265.0f}, {500.0f, 44.0f}, 24.0f, Localized("lblMaterialOf"));
-    for (size_t i = 0; i < popup._imgs.size(); ++i) {
-        const float x = -195.0f + 130.0f * static_cast<float>(i % 4);
-        const float y = 150.0f - 130.0f * static_cast<float>(i / 4);
-        popup._imgs[i] = &Holder("Slot" + std::to_string(i), *panel, {x, y}, 110.0f);
-    }
-    ScreenParts::CloseButton(root, *panel, {0.0f, -260.0f});
-    return &root;
-}
-
-GameObject* BuildRevMaterialPopup(GameObject* parent)
-{
-    GameObject* panel = nullptr;
-    GameObject& root = ScreenParts::PopupFrame(POPUP::MINION_REV_MATERIAL, parent, {600.0f, 560.0f}, panel);
-    PopupMinionRevMaterial& popup = root.add_component<PopupMinionRevMaterial>();
-    Label("Title", *panel, {0.0f, 230.0f}, {520.0f, 44.0f}, 24.0f, Localized("lblHowToGet"));
-    popup._imgFrameRev = &Holder("FrameRev", *panel, {-140.0f, 110.0f}, 130.0f);
-    Label("Arrow", *panel, {0.0f, 110.0f}, {60.0f, 40.0f}, 30.0f, ">");
-    popup._imgFrameRevTarget = &Holder("FrameRevTarget", *panel, {140.0f, 110.0f}, 130.0f);
-    for (size_t i = 0; i < popup._imgFrameMaterials.size(); ++i)
-        popup._imgFrameMaterials[i] =
-            &Holder("Material" + std::to_string(i), *panel, {-220.0f + 110.0f * static_cast<float>(i), -50.0f}, 96.0f);
-    ScreenParts::CloseButton(root, *panel, {0.0f, -200.0f});
-    return &root;
-}
-
 GameObject* BuildBookRow(GameObject* parent)
 {
-    GameObject& root = MinionBuildParts::Row("CellBookMinion", parent, {600.0f, 90.0f});
-    CellBookMinion& row = root.add_component<CellBookMinion>();
-    for (size_t i = 0; i < row._parts.size(); ++i) {
-        GameObject& place = Box("Part" + std::to_string(i), root, {-250.0f + 100.0f * static_cast<float>(i), 0.0f}, {84.0f, 84.0f});
-        CellPartBookMinion& part = place.add_component<CellPartBookMinion>();
-        part._img = &place;
-        GameObject& mark = Box("New", place, {30.0f, 30.0f}, {24.0f, 24.0f});
-        part._imgNew = &mark.add_component<engine::Image>();
-        part._imgNew->set_sprite("ui/new");
-        part._imgNew->set_raycast_target(false);
-        row._parts[i] = &part;
+    GameObject* root = CollectionPopupLayouts::BookRow<CellBookMinion, CellPartBookMinion>("CellBookMinion", parent);
+    for (const auto& ref : root->get<CellBookMinion>()->_parts) {
+        CellPartBookMinion* part = ref.get();
+        GameObject& mark = Box("New", part->game_object(), {30.0f, 30.0f}, {24.0f, 24.0f});
+        part->_imgNew = &mark.add_component<engine::Image>();
+        part->_imgNew->set_sprite("ui/new");
+        part->_imgNew->set_raycast_target(false);
     }
-    return &root;
-}
-
-GameObject* BuildBookPopup(GameObject* parent)
-{
-    GameObject* panel = nullptr;
-    GameObject& root = ScreenParts::PopupFrame(POPUP::BOOK_MINIONS, parent, {620.0f, 1000.0f}, panel);
-    PopupBookMinions& popup = root.add_component<PopupBookMinions>();
-    popup._rowTemplate = CELL_BOOK_RESOURCE;
-    Label("Title", *panel, {0.0f, 450.0f}, {560.0f, 50.0f}, 28.0f, Localized("lblBook"));
-    GameObject& table = Box("TableView", *panel, {0.0f, 15.0f}, {600.0f, 790.0f});
-    popup.m_tableView = &table.add_component<engine::TableView>();
-    ScreenParts::CloseButton(root, *panel, {0.0f, -462.0f});
-    return &root;
+    return root;
 }
 
 } // namespace
@@ -302,11 +183,19 @@ void Register(engine::ResourceRegistry& registry)
 {
     registry.add(std::string(Popups::ResourcePath(POPUP::MINION_DETAIL)), BuildDetailPopup);
     registry.add(std::string(Popups::ResourcePath(POPUP::MINION_SPEC)), BuildSpecPopup);
-    registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REVOLUTION)), BuildRevPopup);
-    registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REV_CHANGE)), BuildRevChangePopup);
-    registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REV_MATERIAL)), BuildRevMaterialPopup);
+    registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REVOLUTION)), [](GameObject* parent) {
+        return CollectionPopupLayouts::Revolution<PopupMinionRev>(POPUP::MINION_REVOLUTION, parent);
+    });
+    registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REV_CHANGE)), [](GameObject* parent) {
+        return CollectionPopupLayouts::MaterialChoice<PopupMinionRevChange>(POPUP::MINION_REV_CHANGE, parent);
+    });
+    registry.add(std::string(Popups::ResourcePath(POPUP::MINION_REV_MATERIAL)), [](GameObject* parent) {
+        return CollectionPopupLayouts::Recipe<PopupMinionRevMaterial>(POPUP::MINION_REV_MATERIAL, parent);
+    });
     registry.add(CELL_BOOK_RESOURCE, BuildBookRow);
-    registry.add(std::string(Popups::ResourcePath(POPUP::BOOK_MINIONS)), BuildBookPopup);
+    registry.add(std::string(Popups::ResourcePath(POPUP::BOOK_MINIONS)), [](GameObject* parent) {
+        return CollectionPopupLayouts::Book<PopupBookMinions>(POPUP::BOOK_MINIONS, parent, CELL_BOOK_RESOURCE);
+    });
 }
 
 GameObject& BuildBookButton(GameObject& parent, Vec2 position, Vec2 size)

@@ -5,15 +5,6 @@
 #include "shell/PopupManager.h"
 #include "state/ZULocalUser.h"
 
-void PanelCloseForMinionDetail::start()
-{
-    for (engine::Button* button : {_btnExitTranparent.get(), _btnExit.get()})
-        if (button) {
-            button->on_click.remove_all();
-            button->on_click.add([] { Close(); }, this);
-        }
-}
-
 void PanelCloseForMinionDetail::Close()
 {
     ZULocalUser::Instance().SaveMB();

@@ -5,6 +5,7 @@
 #include "collection/screens/MinionRevCandidates.h"
 #include "collection/screens/MinionScreenKit.h"
 #include "collection/screens/PopupMinionDetail.h"
+#include "collection/screens/RevScreens.h"
 #include "data/ZUDataManager.h"
 #include "engine/Objects.h"
 #include "engine/Text.h"
@@ -16,11 +17,6 @@ using MinionScreenKit::SetShown;
 namespace {
 
 ZUDeckController* Deck() { return engine::find_first<ZUDeckController>(); }
-
-std::array<int32_t, PanelMinionRev::MATERIALS> Materials(const ZU_DB::RevParam& row)
-{
-    return {row.Material0(), row.Material1(), row.Material2(), row.Material3(), row.Material4()};
-}
 
 } // namespace
 
@@ -75,7 +71,7 @@ void PanelMinionRev::RefreshMaterialMinions(uint32_t itemId)
     const ZU_DB::RevParam* row = ZUDataManager::Instance().GetRevolutionMinionInfo(md->_index);
     bool allMaterials = row != nullptr;
     if (row) {
-        const auto materials = Materials(*row);
+        const auto materials = RevScreens::Materials(*row);
         for (size_t i = 0; i < materials.size(); ++i) {
             const int32_t a = materials[i];
             FrameMinion* frame = _frameMaterials[i].get();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/screens/BookRows.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/TableView.h"
@@ -14,8 +15,8 @@
 
 class PopupBookMinions : public engine::Component, public IPopup, public engine::TableViewDataSource {
 public:
-    static constexpr int NUM_PARTS = 6;
-    static constexpr float ROW_HEIGHT = 1.0f / 7.1f;
+    static constexpr int NUM_PARTS = BookRows::NUM_PARTS;
+    static constexpr float ROW_HEIGHT = BookRows::ROW_HEIGHT;
     static constexpr const char* REUSE_ID = "CellBookMinion";
 
     std::string _rowTemplate;

@@ -3,26 +3,15 @@
 // that kind that may serve (at most twelve, lowest reinforcement first); a
 // press makes that minion the material, closes the popup and runs the
 // caller's action. Each portrait's press keeps the id it was drawn with.
-#include <array>
+#include "collection/ZUDeckController.h"
+#include "collection/screens/ChoicePopup.h"
+#include "collection/screens/FrameMinion.h"
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "shell/IPopup.h"
-
-class FrameMinion;
-
-class PopupMinionRevChange : public engine::Component, public IPopup {
+class PopupMinionRevChange : public ChoicePopup<ZUDeckController, FrameMinion> {
 public:
-    static constexpr int SLOTS = 12;
+    Frames _frameMinions;
 
-    std::array<engine::Ref<engine::GameObject>, SLOTS> _imgs;
-    std::array<engine::Ref<FrameMinion>, SLOTS> _frameMinions;
-
-    void GoActive() override {}
-    void GoActive(PopupAction action) override;
-
-private:
-    PopupAction _action;
-    bool _isLoaded = false;
+protected:
+    Frames& FrameRefs() override { return _frameMinions; }
+    std::vector<uint32_t> Candidates(int32_t material) override;
 };

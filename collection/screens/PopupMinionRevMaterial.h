@@ -3,31 +3,15 @@
 // that makes it: the result, the minion that evolves into it and the
 // materials (always grey), each opening the kind's statistics. An index that
 // nothing evolves into leaves the portraits as they were.
-#include <array>
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "shell/IPopup.h"
+#include "collection/screens/FrameMinion.h"
+#include "collection/screens/RecipePopup.h"
 
-class FrameMinion;
-
-class PopupMinionRevMaterial : public engine::Component, public IPopup {
+class PopupMinionRevMaterial : public RecipePopup<FrameMinion> {
 public:
-    static constexpr int MATERIALS = 5;
-
-    engine::Ref<engine::GameObject> _imgFrameRevTarget;
-    engine::Ref<engine::GameObject> _imgFrameRev;
-    std::array<engine::Ref<engine::GameObject>, MATERIALS> _imgFrameMaterials;
-    engine::Ref<FrameMinion> _frameRevTarget;
-    engine::Ref<FrameMinion> _frameRev;
-    std::array<engine::Ref<FrameMinion>, MATERIALS> _frameMaterials;
-
-    void GoActive() override;
-    void GoActive(PopupAction) override {}
     void RefreshMaterialMinions(int32_t shopIndex);
 
-private:
-    bool _isLoaded = false;
+protected:
+    void Refresh(int32_t index) override { RefreshMaterialMinions(index); }
 };

@@ -17,6 +17,7 @@
 #include "collection/screens/PopupRelicSlotBuy.h"
 #include "collection/screens/PopupRelicSlotChange.h"
 #include "collection/screens/PopupSellRelic.h"
+#include "collection/screens/RelicPopupBuilders.h"
 #include "collection/screens/TopMenuRelic.h"
 #include "data/Defs.h"
 #include "engine/Objects.h"
@@ -266,6 +267,7 @@ void Register(engine::ResourceRegistry& registry)
     registry.add(std::string(Popups::ResourcePath(POPUP::RELIC_SLOT_BUY)), BuildRelicSlotBuy);
     registry.add(std::string(Popups::ResourcePath(POPUP::RELIC_SLOT_CHANGE)), BuildRelicSlotChange);
     registry.add(std::string(Popups::ResourcePath(POPUP::SELL_RELIC)), BuildSellRelic);
+    RelicPopupBuilders::Register(registry);
 }
 
 RelicTab BuildRelicTab(GameObject& panel)
@@ -287,6 +289,7 @@ RelicTab BuildRelicTab(GameObject& panel)
     tab.topMenu = &menu;
 
     GameObject& mainBar = Bar(*mainView);
+    RelicPopupBuilders::BuildBookButton(mainBar, {-70.0f, 0.0f}, {116.0f, 52.0f});
     menu._btnInvenMain = &MenuButton("BtnInven", mainBar, 74.0f, 150.0f, "lblRelicStorage");
     menu._btnBuyMain = &MenuButton("BtnBuy", mainBar, 232.0f, 150.0f, "lblRelicShop");
 

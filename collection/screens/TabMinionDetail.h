@@ -1,6 +1,7 @@
 #pragma once
 // The two tabs of the minion detail popup: the basic and detail panels, and
 // the revolution panel. Always back on the first tab when shown again.
+#include "collection/screens/DetailTabs.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -15,6 +16,7 @@ public:
     engine::Ref<engine::GameObject> RevMinion;
 
     void ShowFirstTab();
+    DetailTabs::Pages Pages() const { return {toggleInit, toggleRev, {baseMinion, DetailMinion}, RevMinion}; }
 
 protected:
     void start() override;

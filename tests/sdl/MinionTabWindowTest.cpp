@@ -14,6 +14,7 @@
 #include "collection/ZURelicController.h"
 #include "data/Defs.h"
 #include "data/ZUDataManager.h"
+#include "economy/tutorial/ZUTutorial.h"
 #include "engine/Objects.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/Presenter.h"
@@ -208,9 +209,31 @@ TEST_F(MinionTabWindowTest, OpenTheRelicTabEquipARelicAndOpenItsDetail)
     const uint32_t id = relics->AddNewItem(sword);
     relics->AddNewItem(sword);
     ASSERT_NE(id, 0u);
-    // A new player's relic tab stays locked until the stage that opens it.
+    // A new player's relic tab stays locked until the stage that opens it;
+    // its first-visit tutorial is taken as seen, so it covers no screen.
+    ZULocalUser::Instance().SetTutorialDone(TUTORIAL_INDEX::FIRST_RELIC, true);
     H().get<TabStart>("IdleGameUI/MainScreen/TabBar")->SetStateNormal();
     Frames(2);
+    // The welcome tutorial, read page by page as a player does.
+    for (int page = 0; page < 20; ++page) {
+        ZUTutorial* tutorial = engine::find_first<ZUTutorial>();
+        if (!tutorial || !tutorial->game_object().active_in_hierarchy())
+            break;
+        engine::Button* next = tutorial->_btnContinue.get();
+        if (!next || !next->game_object().active_in_hierarchy())
+            next = tutorial->_btnConfirm.get();
+        ASSERT_NE(next, nullptr);
+        ClickOn(next->game_object());
+        Frames(5);
+    }
+    // Its gift's notice, confirmed.
+    for (int i = 0; i < 5; ++i) {
+        GameObject* notice = PopupManager::Instance()->FindShowedPopup(POPUP::COMMON_STRICT);
+        if (!notice || !notice->active_in_hierarchy())
+            break;
+        ClickOn(*notice->find_child("Panel/BtnConfirm"));
+        Frames(10);
+    }
 
     ClickOn("IdleGameUI/MainScreen/TabBar/TabRelic");
     Frames(10);
@@ -243,13 +266,53 @@ TEST_F(MinionTabWindowTest, OpenTheRelicTabEquipARelicAndOpenItsDetail)
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->active_in_hierarchy());
     Shot("relic-detail");
-    PopupManager::Instance()->CloseLastPopup();
+    ExpectTidy(*detail, "relic detail of a worn relic");
+    ClickOn(*detail->find_child("Panel/Tabs/ToggleRev"));
     Frames(3);
+    if (detail->find_child("Panel/Rev")->active_in_hierarchy()) {
+        Shot("relic-detail-revolution");
+        ExpectTidy(*detail, "relic revolution page");
+    }
+    ClickOn(*detail->find_child("Panel/BtnClose"));
+    Frames(3);
+    EXPECT_FALSE(detail->active_in_hierarchy());
+
+    // The book, and a relic of it in the detail's shop mode.
+    ClickOn(std::string(RELIC_PANEL) + "/Main/TopMenu/BtnBook");
+    Frames(5);
+    GameObject* book = PopupManager::Instance()->FindShowedPopup(POPUP::BOOK_RELICS);
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(book->active_in_hierarchy());
+    Shot("relic-book");
+    ExpectTidy(*book, "relic book");
+    engine::TableCell* bookRow = book->find_child("Panel/TableView")->get<engine::TableView>()->cell_at(0);
+    ASSERT_NE(bookRow, nullptr);
+    ClickOn(*bookRow->game_object().find_child("Part0/FrameRelic/Icon"));
+    Frames(5);
+    ASSERT_TRUE(detail->active_in_hierarchy());
+    Shot("relic-detail-shop");
+    ExpectTidy(*detail, "relic detail in shop mode");
+    ClickOn(*detail->find_child("Panel/BtnClose"));
+    ClickOn(*book->find_child("Panel/BtnClose"));
+    Frames(3);
+    EXPECT_FALSE(book->active_in_hierarchy());
 
     ClickOn(std::string(RELIC_PANEL) + "/Main/TopMenu/BtnInven");
     Frames(5);
     Shot("relic-tab-inventory");
     ExpectTidy(*engine::find_path(RELIC_PANEL), "relic inventory");
+    // The other sword, from the inventory: equip and its slot's relic.
+    GameObject* part = engine::find_path(std::string(RELIC_PANEL) + "/Inven/TableView");
+    ASSERT_NE(part, nullptr);
+    engine::TableCell* invenRow = part->get<engine::TableView>()->cell_at(0);
+    ASSERT_NE(invenRow, nullptr);
+    ClickOn(*invenRow->game_object().find_child("Part0/Body/Frame/FrameRelic/Icon"));
+    Frames(5);
+    ASSERT_TRUE(detail->active_in_hierarchy());
+    Shot("relic-detail-inventory");
+    ExpectTidy(*detail, "relic detail of an inventory relic");
+    ClickOn(*detail->find_child("Panel/BtnClose"));
+    Frames(3);
     ClickOn(std::string(RELIC_PANEL) + "/Inven/TopMenu/BtnExit");
     ClickOn(std::string(RELIC_PANEL) + "/Main/TopMenu/BtnBuy");
     Frames(5);
