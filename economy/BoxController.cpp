@@ -11,6 +11,7 @@
 #include "data/ZUDouble.h"
 #include "engine/App.h"
 #include "engine/AudioSource.h"
+#include "engine/MethodTable.h"
 #include "engine/Objects.h"
 #include "engine/Random.h"
 #include "engine/ResourceRegistry.h"
@@ -299,6 +300,13 @@ void BoxController::HandleTNKShowResult_Box(bool skipped)
         return;
     }
     start_task(GiveAdReward());
+}
+
+const engine::MethodTable* BoxController::method_table() const
+{
+    static const engine::MethodTable table(engine::Component::method_table(),
+                                           {{"HandleTNKShowResult_Box", &BoxController::HandleTNKShowResult_Box}});
+    return &table;
 }
 
 engine::Task BoxController::GiveAdReward()

@@ -75,6 +75,8 @@ public:
     void ShowRewardedAd();
     void HandleShowResult(platform::AdResult result);
     void HandleTNKShowResult_Box(bool skipped);
+    // The TNK network's callback reaches HandleTNKShowResult_Box by name.
+    const engine::MethodTable* method_table() const override;
 
     // ---- Attendance ------------------------------------------------------------
     void Reset();
