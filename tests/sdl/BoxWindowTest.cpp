@@ -202,6 +202,30 @@ TEST_F(BoxWindowTest, AGoldBoxClickedOnTheMapFliesItsGoldToTheBar)
     EXPECT_LE(Gold() - paid, 15.0 * perSecond) << "only the quests' own gold came in";
 }
 
+TEST_F(BoxWindowTest, AnAdBoxClickedOffersTheVideoForTwentyDia)
+{
+    const engine::Vec3 c = camera->game_object().world_position();
+    const Vector2 foot(c.x + 60.0f, c.y - 90.0f);
+    boxes->ResetBoxPos({});
+    boxes->SpawnBox(foot, BoxType::ADS);
+    Frames(2);
+    const double before = Dia();
+    ClickAt(lens->world_to_screen({foot.x, foot.y + ZUBox::HIT_CENTRE_HEIGHT}));
+    ASSERT_TRUE(boxes->IsTouched());
+    ASSERT_TRUE(PopupShown(POPUP::COMMON_STRICT));
+    const std::string offer = "IdleGameUI/Popups/" + std::string(Popups::RootName(POPUP::COMMON_STRICT));
+    ExpectOnScreen(offer + "/Panel/BtnConfirm");
+    Shot("box-ad-offer");
+    Click(offer + "/Panel/BtnConfirm");
+    EXPECT_FALSE(PopupShown(POPUP::COMMON_STRICT));
+    // The video plays, then the reward comes 1.1 s after its end.
+    ASSERT_TRUE(FramesUntil([&] { return Dia() > before; }, 240));
+    EXPECT_DOUBLE_EQ(Dia() - before, BoxController::AD_DIA);
+    Frames(10);
+    EXPECT_EQ(H().text(DIA_SLOT + "/" + BoxScreens::FLASH_NAME + "/Amount"), "+20");
+    Shot("box-ad-paid");
+}
+
 TEST_F(BoxWindowTest, TheAttendanceButtonShowsAfterItsWaitAndItsClickIsPaid)
 {
     // A new player's button shows 15 s after the start.
