@@ -25,6 +25,7 @@
 #include "engine/Objects.h"
 #include "engine/anim/Camera.h"
 #include "engine/ui/RectLayout.h"
+#include "platform/AccountSecretStore.h"
 #include "server/ZUBackendConnection.h"
 #include "shell/main/IQuestLink.h"
 #include "shell/POPUP.h"
@@ -47,7 +48,10 @@ protected:
         options.databasePath = (data.path() / "test-backend.sqlite").string();
         options.now = [] { return static_cast<int64_t>(engine::clock().utc_now()); };
         server = std::make_shared<backend::Backend>(options);
-        return ZUBackendConnection::InProcess(server);
+        // As the game's own: the account's secret kept in the data folder, for a restart.
+        std::shared_ptr<platform::CloudTransport> transport = ZUBackendConnection::InProcess(server);
+        transport->KeepAccountSecretIn(data.path() / platform::AccountSecretStore::FILE_NAME);
+        return transport;
     }
     void SetUp() override
     {
@@ -264,6 +268,33 @@ TEST_F(BoxWindowTest, TheAttendanceButtonShowsAfterItsWaitAndItsClickIsPaid)
         Wait(BoxController::DURATION_REWARD_PLAY_RELAX);
         ASSERT_TRUE(H().active(ATTEND));
     }
+}
+
+TEST_F(BoxWindowTest, TheGiftsWaitSurvivesARestart)
+{
+    Wait(BoxController::DURATION_REWARD_PLAY_RELAX);
+    Click(ATTEND);
+    ASSERT_TRUE(FramesUntil([&] { return PopupShown(POPUP::FX_DAILY_REWARD); }, 120));
+    Frames(80); // saved 1.1 s after the reply
+    const double dia = Dia();
+
+    // The game starts again an hour later: the rest of the wait, then 15 s.
+    baseConfig.start_utc = engine::clock().utc_now() + 3600.0;
+    Launch(Transport());
+    if (H().active(scenarios::IntroPath(1)))
+        WalkThroughIntro();
+    ASSERT_TRUE(RunUntilMainScene()) << H().dump_tree();
+    Frames(60);
+    EXPECT_EQ(PopupManager::Instance()->GetLastPopup(), nullptr) << "the same player, on the same device";
+    EXPECT_DOUBLE_EQ(Dia(), dia);
+    EXPECT_FALSE(H().active(ATTEND));
+    Wait(BoxController::DURATION_REWARD_PLAY - 3600.0 - 60.0);
+    EXPECT_FALSE(H().active(ATTEND));
+    Wait(60.0);
+    EXPECT_FALSE(H().active(ATTEND));
+    Wait(BoxController::DURATION_REWARD_PLAY_RELAX);
+    EXPECT_TRUE(H().active(ATTEND));
+    Shot("attend-after-restart");
 }
 
 } // namespace
