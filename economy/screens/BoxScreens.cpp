@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "shell/receivers/FXGetToken.h"
 #include "shell/screens/ScreenParts.h"
 
@@ -48,11 +49,15 @@ void BuildAttendButton(GameObject& view, BoxController* boxes)
         obj.set_active(false);
 }
 
-// "+amount" just under the token's slot, hidden between grants.
-void BuildFlash(GameObject& slot, const Flash& flash)
+// "+amount" just under the token's slot, hidden between grants. The header's
+// last child, so the league badge below the bar does not hide it.
+void BuildFlash(GameObject& header, const GameObject& slot, const Flash& flash)
 {
-    GameObject& obj = EconomyScreenParts::Box(BoxScreens::FLASH_NAME, slot, {0.5f, 0.0f}, {0.0f, -16.0f},
-                                              {140.0f, 28.0f});
+    const engine::Rect h = engine::RectLayout::screen_rect(header);
+    const engine::Rect s = engine::RectLayout::screen_rect(slot);
+    GameObject& obj = engine::create_object(BoxScreens::FlashName(flash.token), &header);
+    engine::RectLayout::place(obj, {0.0f, 1.0f}, {s.centre().x - h.x0, s.y0 - h.y1 - engine::RectLayout::ref(16.0f)},
+                              {engine::RectLayout::ref(140.0f), engine::RectLayout::ref(28.0f)});
     engine::Text& text = ScreenParts::Label("Amount", obj, {0.0f, 0.0f}, {140.0f, 28.0f}, 22.0f);
     text.set_color(flash.colour);
     auto& anim = obj.add_component<engine::Animator>();
@@ -68,6 +73,8 @@ void BuildFlash(GameObject& slot, const Flash& flash)
 
 namespace BoxScreens {
 
+std::string FlashName(TOKEN token) { return "FxGetToken" + std::to_string(static_cast<int>(token)); }
+
 void BuildInMainScreen(GameObject& mainScreen)
 {
     BoxController* boxes = engine::find_first<BoxController>();
@@ -77,14 +84,15 @@ void BuildInMainScreen(GameObject& mainScreen)
         BuildAttendButton(*view, boxes);
     else
         spdlog::error("BoxScreens: the main screen has no battle view");
+    GameObject* header = mainScreen.find_child("Header");
     for (const Flash& flash : kFlashes) {
         const std::string path = "Header/TokenBarMain/Token" + std::to_string(static_cast<int>(flash.token));
         GameObject* slot = mainScreen.find_child(path);
-        if (!slot) {
+        if (!header || !slot) {
             spdlog::error("BoxScreens: the main screen has no \"{}\"", path);
             continue;
         }
-        BuildFlash(*slot, flash);
+        BuildFlash(*header, *slot, flash);
         if (boxes)
             boxes->SetBarSlot(flash.token, slot);
     }

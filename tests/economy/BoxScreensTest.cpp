@@ -42,7 +42,8 @@ protected:
     std::string Slot(int token) { return std::string(SCREEN) + "/Header/TokenBarMain/Token" + std::to_string(token); }
     engine::Text& Flash(int token)
     {
-        return *h->get<engine::Text>(Slot(token) + "/" + BoxScreens::FLASH_NAME + "/Amount");
+        const std::string flash = BoxScreens::FlashName(static_cast<TOKEN>(token));
+        return *h->get<engine::Text>(std::string(SCREEN) + "/Header/" + flash + "/Amount");
     }
     std::vector<engine::GameObject*> Flying()
     {

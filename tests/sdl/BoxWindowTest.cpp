@@ -36,7 +36,6 @@ namespace {
 
 constexpr const char* SCREEN = "IdleGameUI/MainScreen";
 const std::string GOLD_SLOT = std::string(SCREEN) + "/Header/TokenBarMain/Token0";
-const std::string DIA_SLOT = std::string(SCREEN) + "/Header/TokenBarMain/Token2";
 const std::string ATTEND = std::string(SCREEN) + "/BattleView/" + BoxScreens::ATTEND_BUTTON;
 
 class BoxWindowTest : public sdltest::GameWindowFixture {
@@ -130,6 +129,11 @@ protected:
                 out.push_back(child);
         return out;
     }
+    // The "+amount" under a token's slot.
+    std::string FlashText(TOKEN token)
+    {
+        return H().text(std::string(SCREEN) + "/Header/" + BoxScreens::FlashName(token) + "/Amount");
+    }
     double Gold() { return ZULocalUser::Instance().GetToken(TOKEN::GOLD).GetDouble(); }
     double Dia() { return ZULocalUser::Instance().GetToken(TOKEN::DIAMOND).GetDouble(); }
     bool PopupShown(POPUP popup)
@@ -178,7 +182,7 @@ TEST_F(BoxWindowTest, AGoldBoxClickedOnTheMapFliesItsGoldToTheBar)
     EXPECT_GE(Gold() - goldBefore, 15.0 * perSecond - 1e-6);
     Frames(2);
     EXPECT_NE(H().text(GOLD_SLOT + "/Num"), goldShown) << "the bar shows the gold";
-    EXPECT_EQ(H().text(GOLD_SLOT + "/" + BoxScreens::FLASH_NAME + "/Amount").rfind("+", 0), 0u);
+    EXPECT_EQ(FlashText(TOKEN::GOLD).rfind("+", 0), 0u);
     Shot("box-gold-paid");
 
     // In flight the icons head for the gold slot above the view, not below it.
@@ -226,7 +230,7 @@ TEST_F(BoxWindowTest, AnAdBoxClickedOffersTheVideoForTwentyDia)
     ASSERT_TRUE(FramesUntil([&] { return Dia() > before; }, 240));
     EXPECT_DOUBLE_EQ(Dia() - before, BoxController::AD_DIA);
     Frames(10);
-    EXPECT_EQ(H().text(DIA_SLOT + "/" + BoxScreens::FLASH_NAME + "/Amount"), "+20");
+    EXPECT_EQ(FlashText(TOKEN::DIAMOND), "+20");
     Shot("box-ad-paid");
 }
 
@@ -255,7 +259,7 @@ TEST_F(BoxWindowTest, TheAttendanceButtonShowsAfterItsWaitAndItsClickIsPaid)
         if (round == 0)
             Shot("attend-gift");
         Frames(80);
-        EXPECT_EQ(H().text(DIA_SLOT + "/" + BoxScreens::FLASH_NAME + "/Amount"),
+        EXPECT_EQ(FlashText(TOKEN::DIAMOND),
                   "+" + std::to_string(static_cast<int>(Dia() - before)));
         if (round == 0)
             Shot("attend-flash");
