@@ -11,6 +11,7 @@
 #include "data/ZUDouble.h"
 #include "engine/App.h"
 #include "engine/AudioSource.h"
+#include "engine/MethodTable.h"
 #include "engine/Objects.h"
 #include "engine/Random.h"
 #include "engine/ResourceRegistry.h"
@@ -196,6 +197,29 @@ JumpAndGo* BoxController::Pop()
     return nullptr;
 }
 
+void BoxController::Launch(TOKEN token, Vector2 pos)
+{
+    JumpAndGo* icon = Pop();
+    if (!icon)
+        return;
+    engine::GameObject* slot = nullptr;
+    for (const auto& [t, ref] : _barSlots)
+        if (t == token)
+            slot = ref.get();
+    icon->AimAt(slot);
+    icon->Reset(token, pos);
+}
+
+void BoxController::SetBarSlot(TOKEN token, engine::GameObject* slot)
+{
+    for (auto& [t, ref] : _barSlots)
+        if (t == token) {
+            ref = slot;
+            return;
+        }
+    _barSlots.emplace_back(token, slot);
+}
+
 void BoxController::PlaySound(const char* clip)
 {
     if (auto* audio = game_object().get<engine::AudioSource>())
@@ -206,8 +230,7 @@ engine::Task BoxController::OpenDia(int n)
 {
     const Vector2 at = _box ? _box->GetPos() : Vector2();
     for (int i = 0; i < n; ++i)
-        if (JumpAndGo* icon = Pop())
-            icon->Reset(TOKEN::DIAMOND, at);
+        Launch(TOKEN::DIAMOND, at);
     co_await engine::wait_seconds(DIA_PAY_DELAY);
     AddBoxDia(n);
     ZULocalUser::Instance().SaveMB();
@@ -219,8 +242,7 @@ engine::Task BoxController::SprayGold()
     const Vector2 at = _box ? _box->GetPos() : Vector2();
     co_await engine::next_frame();
     for (int i = 0; i < GOLD_ICONS; ++i) {
-        if (JumpAndGo* icon = Pop())
-            icon->Reset(TOKEN::GOLD, Vector2(at.x + static_cast<float>(_randX[i % _randX.size()]), at.y));
+        Launch(TOKEN::GOLD, Vector2(at.x + static_cast<float>(_randX[i % _randX.size()]), at.y));
         co_await engine::next_frame();
     }
     co_await engine::wait_seconds(GOLD_PAY_DELAY);
@@ -278,6 +300,13 @@ void BoxController::HandleTNKShowResult_Box(bool skipped)
         return;
     }
     start_task(GiveAdReward());
+}
+
+const engine::MethodTable* BoxController::method_table() const
+{
+    static const engine::MethodTable table(engine::Component::method_table(),
+                                           {{"HandleTNKShowResult_Box", &BoxController::HandleTNKShowResult_Box}});
+    return &table;
 }
 
 engine::Task BoxController::GiveAdReward()

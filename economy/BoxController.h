@@ -15,6 +15,7 @@
 // own timer table; a save provider once Init has run. Main thread only.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/JumpAndGo.h"
@@ -74,6 +75,8 @@ public:
     void ShowRewardedAd();
     void HandleShowResult(platform::AdResult result);
     void HandleTNKShowResult_Box(bool skipped);
+    // The TNK network's callback reaches HandleTNKShowResult_Box by name.
+    const engine::MethodTable* method_table() const override;
 
     // ---- Attendance ------------------------------------------------------------
     void Reset();
@@ -89,6 +92,9 @@ public:
     void SetAttendButton(engine::GameObject* button);
     bool IsAttendShown() const { return _attendShown; }
 
+    // The token bar's slot the token's icons fly to (the main screen's).
+    void SetBarSlot(TOKEN token, engine::GameObject* slot);
+
     ZUUpgradeController* GetUpgradeController() const { return _upgradeC.get(); }
     int PoolCount() const { return static_cast<int>(_tokenRewards.size()); }
     void FillSave(ZUSaveLiveState& save) override;
@@ -101,6 +107,8 @@ private:
     void ShowAttendButton(bool show);
     // An icon off the pool, or null when it is empty.
     JumpAndGo* Pop();
+    // One icon off the pool on its way to the bar; none when the pool is empty.
+    void Launch(TOKEN token, Vector2 pos);
     void PlaySound(const char* clip);
     engine::GameObject* BattleRoot() const;
 
@@ -111,6 +119,7 @@ private:
     engine::Ref<engine::GameObject> _boxRoot;
     bool _isTouched = false;
     JumpAndGoPool _tokenRewards;
+    std::vector<std::pair<TOKEN, engine::Ref<engine::GameObject>>> _barSlots;
     engine::Ref<engine::GameObject> _attendRewardGO;
     bool _attendShown = false;
 };

@@ -10,7 +10,9 @@
 #include "engine/Random.h"
 #include "engine/ResourceRegistry.h"
 #include "engine/Time.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Camera.h"
 #include "engine/anim/SpriteRenderer.h"
 
 namespace {
@@ -66,6 +68,23 @@ void JumpAndGo::Reset(TOKEN token, Vector2 pos)
     start_task(Run());
 }
 
+Vector2 JumpAndGo::FlightTarget() const
+{
+    const DraggableCamera* cam = engine::find_first<DraggableCamera>();
+    const engine::Camera* lens = cam ? cam->game_object().get<engine::Camera>() : nullptr;
+    const engine::GameObject* slot = _barSlot.get();
+    if (lens && slot && slot->active_in_hierarchy()) {
+        const engine::Vec2 at = lens->screen_to_world(engine::RectLayout::screen_rect(*slot).centre());
+        return Vector2(at.x, at.y);
+    }
+    const float w = cam ? static_cast<float>(cam->GetTargetWidth()) : 0.0f;
+    const float h = cam ? static_cast<float>(cam->GetTargetHeight()) : 0.0f;
+    const engine::Vec3 c = cam ? cam->game_object().world_position() : engine::Vec3{};
+    float share = 0.0f;
+    const float x = BarShare(_token, share) ? c.x + w * share : 0.0f;
+    return Vector2(x, c.y - 0.5f * h - BAR_DROP);
+}
+
 engine::Task JumpAndGo::Run()
 {
     engine::GameObject& obj = game_object();
@@ -92,19 +111,12 @@ engine::Task JumpAndGo::Run()
         co_await engine::next_frame();
         timer += engine::delta_time();
     }
-    const DraggableCamera* cam = engine::find_first<DraggableCamera>();
-    const float w = cam ? static_cast<float>(cam->GetTargetWidth()) : 0.0f;
-    const float h = cam ? static_cast<float>(cam->GetTargetHeight()) : 0.0f;
-    float share = 0.0f;
-    const bool onBar = BarShare(_token, share);
     timer = 0.0f;
     while (timer <= goTime) {
         const engine::Vec3 p = obj.world_position();
-        const engine::Vec3 c = cam ? cam->game_object().world_position() : engine::Vec3{};
-        const float tx = onBar ? c.x + w * share : 0.0f;
-        const float ty = c.y - 0.5f * h - BAR_DROP;
+        const Vector2 target = FlightTarget();
         const float k = 0.5f * timer;
-        obj.set_world_position({p.x + (tx - p.x) * k, p.y + (ty - p.y) * k, p.z});
+        obj.set_world_position({p.x + (target.x - p.x) * k, p.y + (target.y - p.y) * k, p.z});
         co_await engine::next_frame();
         timer += engine::delta_time();
     }

@@ -21,6 +21,7 @@
 #include "modes/screens/PvpScreens.h"
 #include "economy/tutorial/TutorialScreens.h"
 #include "collection/screens/RelicScreens.h"
+#include "economy/screens/BoxScreens.h"
 
 namespace GameScenes {
 
@@ -50,6 +51,7 @@ void BuildMainScene()
         RelicScreens::BuildInMainScreen(*mainScreen);
         PvpScreens::BuildInMainScreen(*mainScreen);
         TutorialScreens::BuildInMainScreen(*mainScreen);
+        BoxScreens::BuildInMainScreen(*mainScreen);
     }
     // Last: the popup and overlay layers lie in front of the screens.
     PopupManager::Create(ui);

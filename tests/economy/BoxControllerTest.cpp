@@ -202,12 +202,12 @@ TEST_F(BoxControllerTest, TheAdRewardByVideoResult)
     }
     EXPECT_NE(user().GetDiaTraceStr().find(":box20"), std::string::npos);
 
-    // The TNK network's callback: skipped gives nothing.
+    // The TNK network's callback, by name: skipped gives nothing.
     const double before = Token(TOKEN::DIAMOND);
-    boxes().HandleTNKShowResult_Box(true);
+    EXPECT_TRUE(engine::send(h->find(kBoxObject), "HandleTNKShowResult_Box", engine::Value(true)));
     Run(2.0);
     EXPECT_DOUBLE_EQ(Token(TOKEN::DIAMOND), before);
-    boxes().HandleTNKShowResult_Box(false);
+    EXPECT_TRUE(engine::send(h->find(kBoxObject), "HandleTNKShowResult_Box", engine::Value(false)));
     Run(2.0);
     EXPECT_DOUBLE_EQ(Token(TOKEN::DIAMOND) - before, 20);
 }

@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(window->open(options)) << window->error();
         baseConfig.screen_width = window->width();
         baseConfig.screen_height = window->height();
-        Launch();
+        Launch(Transport());
         BeforeIntro();
         WalkThroughIntro();
         ASSERT_TRUE(RunUntilMainScene()) << H().dump_tree();
@@ -43,6 +43,8 @@ protected:
     }
     // What a test sets up in the launched app before its first scene runs.
     virtual void BeforeIntro() {}
+    // The backend the game talks to; null: the in-process one in the data folder.
+    virtual std::shared_ptr<platform::CloudTransport> Transport() { return nullptr; }
 
     void Frames(long n) { ASSERT_EQ(window->run(H().app(), {n, true, {}}), 0); }
     bool FramesUntil(const std::function<bool()>& done, int maxFrames)
