@@ -33,9 +33,9 @@ constexpr std::array<Flash, 2> kFlashes = {{
 
 void BuildAttendButton(GameObject& view, BoxController* boxes)
 {
-    // Under the rebirth button, where the gift's effect shows.
+    // Under the rebirth button and its level badge, where the gift's effect shows.
     GameObject& obj =
-        EconomyScreenParts::Box(BoxScreens::ATTEND_BUTTON, view, {1.0f, 1.0f}, {-64.0f, -140.0f}, {110.0f, 70.0f});
+        EconomyScreenParts::Box(BoxScreens::ATTEND_BUTTON, view, {1.0f, 1.0f}, {-64.0f, -200.0f}, {110.0f, 70.0f});
     obj.add_component<engine::Image>().set_sprite("ui/button");
     obj.add_component<engine::Button>();
     ScreenParts::Label("Text", obj, {0.0f, 0.0f}, {110.0f, 70.0f}, 18.0f, ScreenParts::Localized("lblAttendance"))
