@@ -1,5 +1,6 @@
 #include "app/playtest/GreedySpender.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -19,7 +20,22 @@ namespace {
 // on something that takes the gold but changes nothing.
 constexpr int MAX_BUYS_PER_ROUND = 200;
 
+// A quest purchase is an investment: one that pays back slowly counts as
+// dearer than its price, so the player opens the next quest instead of
+// piling levels on the first (price x payback / this, at least the price).
+constexpr double PAYBACK_SECONDS = 120.0;
+
+double Weighed(double price, double goldPerSecond)
+{
+    if (goldPerSecond <= 0.0)
+        return std::numeric_limits<double>::max();
+    return price * std::max(1.0, price / goldPerSecond / PAYBACK_SECONDS);
+}
+
 struct Offer {
+    // What the player compares (the price, or a quest's weighed price) and
+    // what it pays.
+    double weight = 0.0;
     double price = 0.0;
     std::function<bool()> buy;
 };
@@ -68,20 +84,25 @@ bool GreedySpender::BuyCheapestWithGold()
                 continue;
             const ZU_DB::QuestParam& prm = db.GetQuestInfo(i);
             if (!q->isOpened) {
-                offers.push_back({quests->GetCurrOpenCost(prm).GetDouble(), [quests, i] {
+                const double price = quests->GetCurrOpenCost(prm).GetDouble();
+                const double gain = quests->GetCurrReward(prm, 0).GetDouble() / quests->GetCurrTimeQuest(prm);
+                offers.push_back({Weighed(price, gain), price, [quests, i] {
                                       quests->ClickOpenQuest(i);
                                       return quests->GetQuestData(i)->isOpened;
                                   }});
                 break; // quests open in order
             }
-            if (quests->IsPossibleUpgrade(i, 1))
-                offers.push_back({quests->GetCurrUpgradeCost(prm, q->level, 1).GetDouble(),
-                                  [quests, i] { return quests->UpgradeQuest(i, 1); }});
+            if (quests->IsPossibleUpgrade(i, 1)) {
+                const double price = quests->GetCurrUpgradeCost(prm, q->level, 1).GetDouble();
+                const double gain = quests->GetCurrRewardPlus(prm).GetDouble() / quests->GetCurrTimeQuest(prm);
+                offers.push_back({Weighed(price, gain), price, [quests, i] { return quests->UpgradeQuest(i, 1); }});
+            }
         }
         const int next = quests->GetAutoQuestNextIndex();
         if (const QuestData* q = quests->GetQuestData(next); q && q->isOpened && !q->isAuto) {
             const ZU_DB::QuestParam& prm = db.GetQuestInfo(next);
-            offers.push_back({ZUDouble(prm.AutoCostF(), prm.AutoCostJ()).GetDouble(), [quests, next] {
+            const double price = ZUDouble(prm.AutoCostF(), prm.AutoCostJ()).GetDouble();
+            offers.push_back({price, price, [quests, next] {
                                   quests->ClickAutoStartQuest();
                                   return quests->GetAutoQuestNextIndex() != next;
                               }});
@@ -92,19 +113,20 @@ bool GreedySpender::BuyCheapestWithGold()
             const ZUMinionData* m = deck->GetData(id);
             if (!m)
                 continue;
-            offers.push_back({deck->GetCostLevupMinion(m->_rank, m->_level, 1).GetDouble(),
-                              [deck, id] { return deck->UpgradeItem(id, 1); }});
+            const double price = deck->GetCostLevupMinion(m->_rank, m->_level, 1).GetDouble();
+            offers.push_back({price, price, [deck, id] { return deck->UpgradeItem(id, 1); }});
         }
     }
+    // The best offer is bought when affordable, else saved for: the player
+    // does not fritter its gold on whatever it can pay now.
+    std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.weight < b.weight; });
     const double gold = ZULocalUser::Instance().GetToken(TOKEN::GOLD).GetDouble();
-    std::vector<Offer*> order;
-    for (Offer& o : offers)
-        if (o.price <= gold)
-            order.push_back(&o);
-    std::sort(order.begin(), order.end(), [](const Offer* a, const Offer* b) { return a->price < b->price; });
-    for (Offer* o : order)
-        if (o->buy())
+    for (Offer& o : offers) {
+        if (o.price > gold)
+            return false;
+        if (o.buy())
             return true;
+    }
     return false;
 }
 

@@ -31,6 +31,7 @@ constexpr const char* STRICT_CONFIRM = "IdleGameUI/Popups/Common Strict/Panel/Bt
 constexpr const char* PURCHASE_BUY = "IdleGameUI/Popups/Item Purchase/Panel/BtnBuy";
 // Long enough for the start-up's time-out to show its notice.
 constexpr double MAX_START_SECONDS = 60.0;
+constexpr int NEAR_BEST_STAGES = 10;
 
 bool BackendIdle()
 {
@@ -154,6 +155,10 @@ bool ScriptedPlayer::RebirthWhenStuck(double seconds)
     if (!user.GetTutorialDone(TUTORIAL_INDEX::FIRST_STAGE50) || stage < ZUFloorController::MIN_REBIRTH_STAGE)
         return false;
     if (seconds - _lifeProgress < _options.rebirthWhenStuckSeconds)
+        return false;
+    // Only near its best: a player still climbing back (or falling from a
+    // restart stage too high for it) gains nothing from starting over.
+    if (stage + NEAR_BEST_STAGES < _log.Best())
         return false;
     if (_rebirthSentAt >= 0.0 && seconds - _rebirthSentAt < 60.0)
         return true;

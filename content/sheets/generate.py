@@ -188,7 +188,15 @@ def scaled(a, r):
     return (int(hp * m), int(atk * m), int(dp * m), int(dm * m), ranged, magic, reach, speed, delay, weapon)
 
 
+STARTER_STAGE_JUMP = 4
+
+
 def buffs(i, r):
+    # The four starters carry a stage jump (16 % together, under the cap of
+    # 30): a rebirth restarts at that share of the best stage, so a rebirth
+    # pays off sooner, yet low enough for the deck the rebirth left.
+    if i in (6, 16, 39, 81):
+        return (0, 0, STARTER_STAGE_JUMP, 0)
     # Deck buffs only on the upper ranks, small against the caps (20, 20, 30, 300).
     if r < 4:
         return (0, 0, 0, 0)
@@ -468,11 +476,17 @@ TOWER_HEADER = [["index", "name", "rank", "-", "reach", "hp", "atk", "defPhysic"
                  "range", "rangeDelay", "skill", "skillDelay", "skillMultiple"]]
 
 
+GOLD_GROWTH_LATE = 1.030
+
+
 def cost_gold_rows():
     rows = []
     for k in range(0, 161):
         level = k * 10
-        f, j = fj(50 * 1.035 ** level)
+        # Past level 100 the price grows a little slower, so the gold of the
+        # stages 150-200 keeps up with their enemies and the boss stages.
+        cost = 50 * 1.035 ** min(level, 100) * GOLD_GROWTH_LATE ** max(0, level - 100)
+        f, j = fj(cost)
         rows.append([k, level, f, j])
     return rows
 
