@@ -175,6 +175,7 @@ bool ScriptedPlayer::RebirthWhenStuck(double seconds)
 void ScriptedPlayer::PrintSummary(double seconds, std::FILE* out) const
 {
     const ZULocalUser& user = ZULocalUser::Instance();
+    _log.PrintLosses(out);
     std::fprintf(out, "end %.1f s stage %d best stage %d gold %s medal %s dia %s rebirths %d\n", seconds,
                  user.GetCurrentFloor(), _log.Best(), user.GetToken(TOKEN::GOLD).GetStringNum().c_str(),
                  user.GetToken(TOKEN::MEDAL).GetStringNum().c_str(),

@@ -5,6 +5,17 @@
 void StageLog::Result(int stage, bool won, double seconds, std::FILE* out)
 {
     Stage& s = _stages[stage];
+    if (won) {
+        _row = 0;
+    } else {
+        _losses += 1;
+        if (_row++ == 0)
+            _rowStart = stage;
+        if (_row > _worstRow) {
+            _worstRow = _row;
+            _worstRowStart = _rowStart;
+        }
+    }
     if (!won) {
         s.lossesInRow += 1;
         s.worstRow = std::max(s.worstRow, s.lossesInRow);
@@ -42,4 +53,9 @@ void StageLog::Reached(int stage, double seconds, std::FILE* out)
                      seconds - _rebirthTime, _firstReachOfOldBest);
     }
     _best = std::max(_best, stage);
+}
+
+void StageLog::PrintLosses(std::FILE* out) const
+{
+    std::fprintf(out, "losses %d, most in a row %d (from stage %d)\n", _losses, _worstRow, _worstRowStart);
 }

@@ -23,6 +23,10 @@ public:
     // again is printed.
     void Reached(int stage, double seconds, std::FILE* out);
 
+    // The losses of the whole run, and its longest run of losses in a row
+    // (stage after stage going down counts too) with the stage it began at.
+    void PrintLosses(std::FILE* out) const;
+
     int Best() const { return _best; }
     int Rebirths() const { return _rebirths; }
     const std::map<int, Stage>& Stages() const { return _stages; }
@@ -31,6 +35,11 @@ private:
     std::map<int, Stage> _stages;
     int _best = 0;
     int _rebirths = 0;
+    int _losses = 0;
+    int _row = 0;
+    int _rowStart = 0;
+    int _worstRow = 0;
+    int _worstRowStart = 0;
     // The best stage before the last rebirth, and when that rebirth was.
     int _bestAtRebirth = 0;
     double _rebirthTime = 0.0;

@@ -52,6 +52,8 @@ struct Summary {
 struct Parsed {
     std::vector<StageLine> stages;
     Summary summary;
+    int losses = -1;
+    int lossRow = -1;
     std::vector<std::string> strays;
 };
 
@@ -60,6 +62,7 @@ Parsed Parse(const std::string& output)
     static const std::regex stageRe(R"(^stage +(\d+) first win +(\d+\.\d) s losses (\d+)$)");
     static const std::regex endRe(
         R"(^end (\d+\.\d) s stage (\d+) best stage (\d+) gold (\S+) medal (\S+) dia (\S+) rebirths (\d+)$)");
+    static const std::regex lossesRe(R"(^losses (\d+), most in a row (\d+) \(from stage \d+\)$)");
     Parsed p;
     std::istringstream in(output);
     std::string line;
@@ -69,6 +72,9 @@ Parsed Parse(const std::string& output)
             p.stages.push_back({std::stoi(m[1]), std::stod(m[2]), std::stoi(m[3])});
         } else if (std::regex_match(line, m, endRe)) {
             p.summary = {true, std::stod(m[1]), std::stoi(m[2]), std::stoi(m[3]), m[4], std::stoi(m[7])};
+        } else if (std::regex_match(line, m, lossesRe)) {
+            p.losses = std::stoi(m[1]);
+            p.lossRow = std::stoi(m[2]);
         } else if (line.rfind("rebirth ", 0) != 0) {
             p.strays.push_back(line);
         }
@@ -110,6 +116,13 @@ TEST(Playtest, AGreedyRunPrintsEachFirstWinAndASummaryThatAgrees)
     EXPECT_LE(p.summary.stage, p.summary.best);
     EXPECT_GE(p.summary.stage, 1);
     EXPECT_EQ(p.summary.rebirths, 0);
+    // Every loss before a first win is among the run's losses.
+    int lossesBefore = 0;
+    for (const StageLine& s : p.stages)
+        lossesBefore += s.losses;
+    ASSERT_GE(p.losses, 0) << r.output;
+    EXPECT_GE(p.losses, lossesBefore);
+    EXPECT_LE(p.lossRow, p.losses);
     EXPECT_FALSE(p.summary.gold.empty());
 
     // The same seed plays the same game, line for line.
