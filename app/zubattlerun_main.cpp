@@ -4,13 +4,13 @@
 //
 //   zubattlerun [--stage N] [--battles N] [--seed N] [--deck-level N] [--max-seconds S]
 //               [--content-dir DIR] [--data-dir DIR]
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "app/ReadNumber.h"
 #include "battle/debug/HeadlessBattle.h"
 
 namespace {
@@ -25,18 +25,6 @@ constexpr const char* kUsage =
     "  --max-seconds S  game seconds a battle may last (default 600)\n"
     "  --content-dir DIR  built content (default: the build's content folder)\n"
     "  --data-dir DIR   where the run keeps its preferences (default: in memory)\n";
-
-// The whole text as a number within [low, high]; false otherwise.
-template <class T>
-bool read_number(std::string_view text, T low, T high, T& out)
-{
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return false;
-    out = value;
-    return true;
-}
 
 int refuse(const std::string& message)
 {

@@ -3,13 +3,13 @@
 // win's game time and the losses before it, and a summary line.
 //
 //   zuplaytest --strategy idle|greedy --seed N --game-seconds S --data-dir DIR [--content-dir DIR]
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "app/ReadNumber.h"
 #include "app/playtest/ScriptedPlayer.h"
 
 namespace {
@@ -27,17 +27,6 @@ constexpr const char* kUsage =
     "  --data-dir DIR     a new player's folder: preferences, save, backend database (required;\n"
     "                     it must be empty or absent)\n"
     "  --content-dir DIR  built content (default: the build's content folder)\n";
-
-template <class T>
-bool read_number(std::string_view text, T low, T high, T& out)
-{
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return false;
-    out = value;
-    return true;
-}
 
 int refuse(const std::string& message)
 {

@@ -188,15 +188,7 @@ def scaled(a, r):
     return (int(hp * m), int(atk * m), int(dp * m), int(dm * m), ranged, magic, reach, speed, delay, weapon)
 
 
-STARTER_STAGE_JUMP = 4
-
-
 def buffs(i, r):
-    # The four starters carry a stage jump (16 % together, under the cap of
-    # 30): a rebirth restarts at that share of the best stage, so a rebirth
-    # pays off sooner, yet low enough for the deck the rebirth left.
-    if i in (6, 16, 39, 81):
-        return (0, 0, STARTER_STAGE_JUMP, 0)
     # Deck buffs only on the upper ranks, small against the caps (20, 20, 30, 300).
     if r < 4:
         return (0, 0, 0, 0)
