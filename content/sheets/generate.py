@@ -475,7 +475,7 @@ TOWER_HEADER = [["index", "name", "rank", "-", "reach", "hp", "atk", "defPhysic"
                  "range", "rangeDelay", "skill", "skillDelay", "skillMultiple"]]
 
 
-GOLD_GROWTH_LATE = 1.030
+GOLD_GROWTH_LATE = 1.029
 
 
 def cost_gold_rows():
