@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ReadNumber.h"
+#include "app/ToolOptions.h"
 #include "battle/debug/HeadlessBattle.h"
 
 namespace {
@@ -26,12 +26,6 @@ constexpr const char* kUsage =
     "  --content-dir DIR  built content (default: the build's content folder)\n"
     "  --data-dir DIR   where the run keeps its preferences (default: in memory)\n";
 
-int refuse(const std::string& message)
-{
-    std::fprintf(stderr, "zubattlerun: %s\n%s", message.c_str(), kUsage);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -40,15 +34,7 @@ int main(int argc, char** argv)
     options.contentDir = ZU_DEFAULT_CONTENT_DIR;
     int battles = 50;
     double maxSeconds = 600.0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::printf("%s", kUsage);
-            return 0;
-        }
-        if (i + 1 >= argc)
-            return refuse(arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument \"" + arg + "\"");
-        const std::string value = argv[++i];
+    const int status = walk_options(argc, argv, "zubattlerun", kUsage, [&](const std::string& arg, const std::string& value) {
         bool ok = true;
         if (arg == "--stage")
             ok = read_number(value, 1, 1000000, options.stage);
@@ -65,12 +51,15 @@ int main(int argc, char** argv)
         else if (arg == "--data-dir")
             options.dataDir = value;
         else
-            return refuse("unknown argument \"" + arg + "\"");
+            return "unknown argument \"" + arg + "\"";
         if (!ok)
-            return refuse(arg + " needs a number in range, not \"" + value + "\"");
+            return arg + " needs a number in range, not \"" + value + "\"";
         if (value.empty())
-            return refuse(arg + " needs a folder, not an empty text");
-    }
+            return arg + " needs a folder, not an empty text";
+        return std::string();
+    });
+    if (status >= 0)
+        return status;
     HeadlessBattle run(options);
     int wins = 0;
     int losses = 0;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ReadNumber.h"
+#include "app/ToolOptions.h"
 #include "app/playtest/ScriptedPlayer.h"
 
 namespace {
@@ -28,29 +28,15 @@ constexpr const char* kUsage =
     "                     it must be empty or absent)\n"
     "  --content-dir DIR  built content (default: the build's content folder)\n";
 
-int refuse(const std::string& message)
-{
-    std::fprintf(stderr, "zuplaytest: %s\n%s", message.c_str(), kUsage);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     ScriptedPlayer::Options options;
     options.contentDir = ZU_DEFAULT_CONTENT_DIR;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::printf("%s", kUsage);
-            return 0;
-        }
-        if (i + 1 >= argc)
-            return refuse(arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument \"" + arg + "\"");
-        const std::string value = argv[++i];
+    const int status = walk_options(argc, argv, "zuplaytest", kUsage, [&](const std::string& arg, const std::string& value) {
         if (value.empty())
-            return refuse(arg + " needs a value, not an empty text");
+            return arg + " needs a value, not an empty text";
         bool ok = true;
         if (arg == "--strategy") {
             if (value == "idle")
@@ -58,7 +44,7 @@ int main(int argc, char** argv)
             else if (value == "greedy")
                 options.strategy = ScriptedPlayer::Strategy::GREEDY;
             else
-                return refuse("unknown strategy \"" + value + "\"");
+                return "unknown strategy \"" + value + "\"";
         } else if (arg == "--seed") {
             ok = read_number<uint64_t>(value, 0, UINT64_MAX, options.seed);
         } else if (arg == "--game-seconds") {
@@ -68,13 +54,14 @@ int main(int argc, char** argv)
         } else if (arg == "--content-dir") {
             options.contentDir = value;
         } else {
-            return refuse("unknown argument \"" + arg + "\"");
+            return "unknown argument \"" + arg + "\"";
         }
-        if (!ok)
-            return refuse(arg + " needs a number in range, not \"" + value + "\"");
-    }
+        return ok ? std::string() : arg + " needs a number in range, not \"" + value + "\"";
+    });
+    if (status >= 0)
+        return status;
     if (options.dataDir.empty())
-        return refuse("--data-dir is required");
+        return refuse_with_usage("zuplaytest", "--data-dir is required", kUsage);
     std::error_code ec;
     if (std::filesystem::exists(options.dataDir, ec) &&
         (!std::filesystem::is_directory(options.dataDir, ec) || !std::filesystem::is_empty(options.dataDir, ec))) {
