@@ -4,13 +4,13 @@
 //
 //   zubattlerun [--stage N] [--battles N] [--seed N] [--deck-level N] [--max-seconds S]
 //               [--content-dir DIR] [--data-dir DIR]
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "app/ToolOptions.h"
 #include "battle/debug/HeadlessBattle.h"
 
 namespace {
@@ -26,24 +26,6 @@ constexpr const char* kUsage =
     "  --content-dir DIR  built content (default: the build's content folder)\n"
     "  --data-dir DIR   where the run keeps its preferences (default: in memory)\n";
 
-// The whole text as a number within [low, high]; false otherwise.
-template <class T>
-bool read_number(std::string_view text, T low, T high, T& out)
-{
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return false;
-    out = value;
-    return true;
-}
-
-int refuse(const std::string& message)
-{
-    std::fprintf(stderr, "zubattlerun: %s\n%s", message.c_str(), kUsage);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,15 +34,7 @@ int main(int argc, char** argv)
     options.contentDir = ZU_DEFAULT_CONTENT_DIR;
     int battles = 50;
     double maxSeconds = 600.0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::printf("%s", kUsage);
-            return 0;
-        }
-        if (i + 1 >= argc)
-            return refuse(arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument \"" + arg + "\"");
-        const std::string value = argv[++i];
+    const int status = walk_options(argc, argv, "zubattlerun", kUsage, [&](const std::string& arg, const std::string& value) {
         bool ok = true;
         if (arg == "--stage")
             ok = read_number(value, 1, 1000000, options.stage);
@@ -77,12 +51,15 @@ int main(int argc, char** argv)
         else if (arg == "--data-dir")
             options.dataDir = value;
         else
-            return refuse("unknown argument \"" + arg + "\"");
+            return "unknown argument \"" + arg + "\"";
         if (!ok)
-            return refuse(arg + " needs a number in range, not \"" + value + "\"");
+            return arg + " needs a number in range, not \"" + value + "\"";
         if (value.empty())
-            return refuse(arg + " needs a folder, not an empty text");
-    }
+            return arg + " needs a folder, not an empty text";
+        return std::string();
+    });
+    if (status >= 0)
+        return status;
     HeadlessBattle run(options);
     int wins = 0;
     int losses = 0;

@@ -406,23 +406,30 @@ def collectible_by_cell(mrows):
 
 def stage_rows(mrows):
     cell = collectible_by_cell(mrows)
+    strength = {c[2]: int(c[9]) * int(c[10]) for c in mrows}
+    by_strength = {key: sorted(names, key=lambda n: (strength[n], n)) for key, names in cell.items()}
     rows = []
     for s in range(1, 31):
         sp = (s // 10) % 4
         pairs = []
-        low = cell[(sp, 0)]
-        pairs.append((low[(s - 1) % len(low)], 1 + s // 5))
+        low = by_strength[(sp, 0)]
+        pairs.append((low[0], 1 + s // 5))
         if s >= 3:
-            pairs.append((low[s % len(low)], 1 + s // 8))
+            pairs.append((low[1], 1 + s // 8))
+        # Kinds by hp x attack: the two weakest of rank 0 throughout a
+        # species' ten stages, the stronger ranks weakest first, so a stage
+        # is not harder than the next by the draw of kinds alone; only the
+        # numbers grow.
+        step = (s % 10) // 4
         if s >= 8:
-            r1 = cell[(sp, 1)]
-            pairs.append((r1[s % len(r1)], 1 + (s - 8) // 6))
+            r1 = by_strength[(sp, 1)]
+            pairs.append((r1[min(step, len(r1) - 1)], 1 + (s - 8) // 6))
         if s >= 18:
-            r2 = cell[(sp, 2)]
-            pairs.append((r2[s % len(r2)], 1 + (s - 18) // 5))
+            r2 = by_strength[(sp, 2)]
+            pairs.append((r2[min(step, len(r2) - 1)], 1 + (s - 18) // 5))
         if s >= 25:
-            r3 = cell[(sp, 3)]
-            pairs.append((r3[s % len(r3)], 1 if s < 30 else 2))
+            r3 = by_strength[(sp, 3)]
+            pairs.append((r3[min(step, len(r3) - 1)], 1 if s < 30 else 2))
         c = ["0", s - 1, f"stage {s}"]
         for name, num in pairs:
             c += [name, num]
@@ -468,11 +475,17 @@ TOWER_HEADER = [["index", "name", "rank", "-", "reach", "hp", "atk", "defPhysic"
                  "range", "rangeDelay", "skill", "skillDelay", "skillMultiple"]]
 
 
+GOLD_GROWTH_LATE = 1.029
+
+
 def cost_gold_rows():
     rows = []
     for k in range(0, 161):
         level = k * 10
-        f, j = fj(50 * 1.035 ** level)
+        # Past level 100 the price grows a little slower, so the gold of the
+        # stages 150-200 keeps up with their enemies and the boss stages.
+        cost = 50 * 1.035 ** min(level, 100) * GOLD_GROWTH_LATE ** max(0, level - 100)
+        f, j = fj(cost)
         rows.append([k, level, f, j])
     return rows
 

@@ -15,7 +15,7 @@
 namespace battle_test {
 namespace {
 
-constexpr uint64_t STAGE_30_LOG_HASH = 0x239ef3df77d44b86ULL;
+constexpr uint64_t STAGE_30_LOG_HASH = 0xcb28b3fc78f9c5b8ULL;
 // The long run: two stretches of battles, as zubattlerun prints them with
 // --stage S --battles N --seed 48 --deck-level L: from stage 48 at level 90
 // (eleven won, one lost, the boss of stage 50), then from stage 199 at level

@@ -24,9 +24,10 @@ protected:
     void Play()
     {
         Launch();
-        // A seeded battle: on some clock seeds the minions the camera follows
-        // still walk when the test expects it at rest.
-        H().app().service<ZUBattleSettings>().seed = 1;
+        // A seeded battle: on some seeds the minions the camera follows
+        // still walk when the test expects it at rest (seed 6 with the
+        // current stage-1 roster).
+        H().app().service<ZUBattleSettings>().seed = 6;
         H().app().service<GameControllers>().Add([](engine::GameObject& gc) {
             // The recorder stands in for the game's box controller.
             const std::vector<engine::GameObject*> children = gc.children();
