@@ -105,7 +105,7 @@ void PanelRelicRev::RefreshMaterialRelics(uint32_t itemId)
             if (owned == 0) {
                 allowed = false;
                 if (frame)
-                    frame->Reset(m, 0, false, RevScreens::OpenSpec(POPUP::RELIC_SPEC, m));
+                    frame->Reset(m, 0, false, RevScreens::OpenStats(POPUP::RELIC_SPEC, m));
                 continue;
             }
             const ZURelicData* chosen = relics->GetData(relics->GetRevMaterialIdFromIndex(m));
@@ -120,7 +120,7 @@ void PanelRelicRev::RefreshMaterialRelics(uint32_t itemId)
         }
         const int32_t result = row->RevIndex();
         if (FrameRelic* frame = _frameRev.get())
-            frame->Reset(result, 0, true, RevScreens::OpenSpec(POPUP::RELIC_SPEC, result));
+            frame->Reset(result, 0, true, RevScreens::OpenStats(POPUP::RELIC_SPEC, result));
     } else {
         HideMaterials();
     }
@@ -147,9 +147,9 @@ void PanelRelicRev::RefreshMaterialRelics_forShop(int32_t shopIndex)
         if (!ShowCounter(i, m, owned))
             continue;
         if (FrameRelic* frame = _frameMaterials[i].get())
-            frame->Reset(m, 0, false, RevScreens::OpenSpec(POPUP::RELIC_SPEC, m));
+            frame->Reset(m, 0, false, RevScreens::OpenStats(POPUP::RELIC_SPEC, m));
     }
     const int32_t result = row->RevIndex();
     if (FrameRelic* frame = _frameRev.get())
-        frame->Reset(result, 0, true, RevScreens::OpenSpec(POPUP::RELIC_SPEC, result));
+        frame->Reset(result, 0, true, RevScreens::OpenStats(POPUP::RELIC_SPEC, result));
 }

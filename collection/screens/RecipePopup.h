@@ -42,10 +42,10 @@ public:
 protected:
     virtual void Refresh(int32_t index) = 0;
     // `before` evolves into `index` by `row`; -1 leaves the frames as they were.
-    void Draw(int32_t index, int32_t before, const ZU_DB::RevParam* row, POPUP spec)
+    void Draw(int32_t index, int32_t before, const ZU_DB::RevParam* row, POPUP statsPopup)
     {
         if (before != -1)
-            RevScreens::DrawRecipe(_frameRevTarget.get(), _frameRev.get(), _frameMaterials, index, before, row, spec);
+            RevScreens::DrawRecipe(_frameRevTarget.get(), _frameRev.get(), _frameMaterials, index, before, row, statsPopup);
     }
 
 private:

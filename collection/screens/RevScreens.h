@@ -27,9 +27,9 @@ inline std::array<int32_t, MATERIALS> Materials(const ZU_DB::RevParam& row)
 }
 
 // A press that opens the kind's statistics popup.
-inline std::function<void()> OpenSpec(POPUP spec, int32_t index)
+inline std::function<void()> OpenStats(POPUP statsPopup, int32_t index)
 {
-    return [spec, index] { MinionScreenKit::Show(spec, 0, index); };
+    return [statsPopup, index] { MinionScreenKit::Show(statsPopup, 0, index); };
 }
 
 // Places show the candidates `ids` of `material` (their reinforce, in
@@ -72,7 +72,7 @@ void DrawChoices(std::array<engine::Ref<Frame>, CHOICES>& frames, int32_t materi
 // Without a recipe the materials are hidden and the rest is left as it was.
 template <class Frame>
 void DrawRecipe(Frame* resultFrame, Frame* beforeFrame, const std::array<engine::Ref<Frame>, MATERIALS>& materials,
-                int32_t result, int32_t before, const ZU_DB::RevParam* row, POPUP spec)
+                int32_t result, int32_t before, const ZU_DB::RevParam* row, POPUP statsPopup)
 {
     if (!row) {
         for (const auto& frame : materials)
@@ -88,12 +88,12 @@ void DrawRecipe(Frame* resultFrame, Frame* beforeFrame, const std::array<engine:
         if (indices[i] == -1)
             frame->Hide();
         else
-            frame->Reset(indices[i], 0, false, OpenSpec(spec, indices[i]));
+            frame->Reset(indices[i], 0, false, OpenStats(statsPopup, indices[i]));
     }
     if (resultFrame)
-        resultFrame->Reset(result, 0, true, OpenSpec(spec, result));
+        resultFrame->Reset(result, 0, true, OpenStats(statsPopup, result));
     if (beforeFrame)
-        beforeFrame->Reset(before, 0, true, OpenSpec(spec, before));
+        beforeFrame->Reset(before, 0, true, OpenStats(statsPopup, before));
 }
 
 } // namespace RevScreens
