@@ -12,6 +12,7 @@
 #include "modes/screens/PvpTexts.h"
 #include "server/ZULambdaNotice.h"
 #include "shell/PopupManager.h"
+#include "shell/RichText.h"
 #include "shell/screens/PopupCommon.h"
 #include "shell/screens/PopupCommonDia.h"
 #include "state/ZULocalUser.h"
@@ -139,9 +140,10 @@ void PopupPvpMatch::RefreshWithMatchedEnemy()
     PvpTexts::SetFlag(_imgEnamyNation.get(), *pvp, pvp->GetLastEnemyNation());
     Set(_tLeagueSec.get(), format("<color=#FFE7BDFF>{0}</color> {1}", PvpTexts::Localized("uiWeekLeagueClose:"),
                                   ZUFormatter::GetFormatedDateDiff(pvp->GetSecCloseLeague())));
-    Set(_tUserName.get(), user.GetUserName());
-    Set(_tEnemyUID.get(), pvp->GetLastEnemyUid());
-    Set(_tEnemyName.get(), pvp->GetLastEnemyName());
+    // Player names are the server's text: never markup.
+    Set(_tUserName.get(), RichText::EscapeRichText(user.GetUserName()));
+    Set(_tEnemyUID.get(), RichText::EscapeRichText(pvp->GetLastEnemyUid()));
+    Set(_tEnemyName.get(), RichText::EscapeRichText(pvp->GetLastEnemyName()));
     Set(_tRating.get(), format("{0}", pvp->GetPvpRating()));
     Set(_tEnemyRating.get(), format("{0}", pvp->GetLastEnemyRating()));
     const ZUPVPController::WinLose mine = pvp->GetWinLose();

@@ -10,6 +10,7 @@
 #include "modes/ZUPVPController.h"
 #include "modes/screens/PvpTexts.h"
 #include "shell/PopupManager.h"
+#include "shell/RichText.h"
 #include "state/ZULocalUser.h"
 
 namespace {
@@ -81,7 +82,7 @@ void ZUPvpMain::RefreshInfo()
                                        PvpTexts::Localized("uiLeagueClose:"),
                                        ZUFormatter::GetFormatedDateDiff(
                                            static_cast<int32_t>(std::min<int64_t>(monthly, INT32_MAX)))));
-    PvpTexts::Set(_tName.get(), ZULocalUser::Instance().GetUserName());
+    PvpTexts::Set(_tName.get(), RichText::EscapeRichText(ZULocalUser::Instance().GetUserName()));
     PvpTexts::Set(_tRating.get(), engine::text::format("{0}", pvp->GetPvpRating()));
     PvpTexts::Set(_tTickets.get(), PvpTexts::Tickets(pvp->GetTickets()));
     PvpTexts::Set(_tRemainTime.get(), PvpTexts::RefillTime(pvp->GetTicketRemainTime()));
