@@ -28,7 +28,8 @@ using ScreenParts::Label;
 using ScreenParts::Localized;
 
 constexpr Vec2 PANEL_SIZE{640.0f, 540.0f};
-constexpr engine::Color BAR_COLOR{0.08f, 0.06f, 0.05f, 0.82f};
+constexpr engine::Color BAR_COLOR{0.16f, 0.12f, 0.1f, 1.0f};
+constexpr engine::Color HP_BACK_COLOR{0.45f, 0.42f, 0.4f, 1.0f};
 
 // ---- The league view ----------------------------------------------------------------------
 
@@ -70,17 +71,20 @@ ZUPvpMain& BuildMain(GameObject& panel, std::array<engine::Toggle*, 4>& toggles)
     });
 
     main._tName = &Label("Name", view, {-190.0f, 168.0f}, {240.0f, 34.0f}, 22.0f);
-    Label("RatingCaption", view, {20.0f, 168.0f}, {150.0f, 30.0f}, 18.0f, Localized("uiPvpCurrRating:"));
-    main._tRating = &Label("Rating", view, {120.0f, 168.0f}, {90.0f, 34.0f}, 22.0f);
+    Label("RatingCaption", view, {5.0f, 168.0f}, {150.0f, 30.0f}, 18.0f, Localized("uiPvpCurrRating:"));
+    main._tRating = &Label("Rating", view, {105.0f, 168.0f}, {90.0f, 34.0f}, 22.0f);
     main._btnOldTop100 =
-        &ScreenParts::GreyingButton("BtnOldTop100", view, {246.0f, 166.0f}, {128.0f, 48.0f}, Localized("lblPastLeagues"));
+        &ScreenParts::GreyingButton("BtnOldTop100", view, {236.0f, 168.0f}, {150.0f, 44.0f}, Localized("lblPastLeagues"));
+    if (GameObject* caption = main._btnOldTop100->game_object().find_child("Text"))
+        if (engine::Text* text = caption->get<engine::Text>())
+            text->set_best_fit(true);
 
-    GameObject& ticket = ScreenParts::Box("TicketIcon", view, {-285.0f, 118.0f}, {36.0f, 36.0f});
+    GameObject& ticket = ScreenParts::Box("TicketIcon", view, {-285.0f, 112.0f}, {36.0f, 36.0f});
     ScreenParts::Picture(ticket, "icon/token_8");
-    main._tTickets = &Label("Tickets", view, {-215.0f, 118.0f}, {100.0f, 32.0f}, 21.0f);
-    main._tRemainTime = &Label("RemainTime", view, {-90.0f, 118.0f}, {140.0f, 30.0f}, 18.0f);
+    main._tTickets = &Label("Tickets", view, {-215.0f, 112.0f}, {100.0f, 32.0f}, 21.0f);
+    main._tRemainTime = &Label("RemainTime", view, {-90.0f, 112.0f}, {140.0f, 30.0f}, 18.0f);
     main._btnMatch =
-        &ScreenParts::GreyingButton("BtnMatch", view, {160.0f, 116.0f}, {250.0f, 58.0f}, Localized("lblMatch"));
+        &ScreenParts::GreyingButton("BtnMatch", view, {170.0f, 112.0f}, {250.0f, 52.0f}, Localized("lblMatch"));
 
     GameObject& bar = ScreenParts::Box("Toggles", view, {0.0f, 60.0f}, {600.0f, 50.0f});
     auto& group = bar.add_component<engine::ToggleGroup>();
@@ -114,6 +118,8 @@ ZUPvpIngame& BuildIngame(GameObject& battleView)
         const float x = -278.0f + 44.0f * static_cast<float>(j);
         view._imgEnemyMinions.emplace_back(&ScreenParts::Box("Minion" + std::to_string(j), bar, {x, 26.0f}, {40.0f, 40.0f}));
         const EconomyScreenParts::Bar hp = EconomyScreenParts::TimeBar("Hp" + std::to_string(j), bar, {x, -2.0f}, {40.0f, 8.0f});
+        if (engine::Image* back = hp.object->get<engine::Image>())
+            back->set_color(HP_BACK_COLOR);
         hp.fill->set_color({0.85f, 0.15f, 0.1f, 1.0f});
         hp.slider->on_value_changed.bind([f = engine::Ref<engine::Image>(hp.fill)](float share) {
             if (engine::Image* fill = f.get())
@@ -130,6 +136,12 @@ ZUPvpIngame& BuildIngame(GameObject& battleView)
     GameObject& magics = Box("EnemyMagics", root, {0.0f, 0.0f}, {170.0f, 60.0f}, {340.0f, 120.0f});
     view._panelMagics = &magics;
     const std::array<BtnMagic*, 3> buttons = MagicScreens::BuildMagicButtons(magics);
+    // Fixed thirds from the left: the unused ones are the last.
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        engine::RectData& r = buttons[i]->game_object().rect();
+        r.anchor_min = {static_cast<float>(i) / 3.0f, 0.0f};
+        r.anchor_max = {static_cast<float>(i + 1) / 3.0f, 1.0f};
+    }
     if (ZUPVPController* pvp = ZUPVPController::Find())
         for (size_t i = 0; i < buttons.size(); ++i)
             pvp->_pvpEnemyMagicButtons[i] = buttons[i];

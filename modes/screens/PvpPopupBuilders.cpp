@@ -7,6 +7,7 @@
 #include "modes/screens/PopupPvpMatch.h"
 #include "modes/screens/PopupWinPvp.h"
 #include "shell/POPUP.h"
+#include "shell/screens/PopupInert.h"
 #include "shell/screens/ScreenParts.h"
 
 namespace {
@@ -86,17 +87,17 @@ GameObject* BuildMatch(GameObject* parent)
     if (GameObject* block = panel->find_child("Enemy"))
         popup._tEnemyUID = &Label("Uid", *block, {-80.0f, 182.0f}, {300.0f, 22.0f}, 13.0f);
 
-    GameObject& ticket = ScreenParts::Box("TicketIcon", *panel, {-250.0f, -350.0f}, {34.0f, 34.0f});
+    GameObject& ticket = ScreenParts::Box("TicketIcon", *panel, {-250.0f, -338.0f}, {34.0f, 34.0f});
     ScreenParts::Picture(ticket, "icon/token_8");
-    popup._tPvpTicket = &Label("Tickets", *panel, {-190.0f, -350.0f}, {100.0f, 32.0f}, 20.0f);
-    GameObject& dia = ScreenParts::Box("DiaIcon", *panel, {90.0f, -350.0f}, {34.0f, 34.0f});
+    popup._tPvpTicket = &Label("Tickets", *panel, {-190.0f, -338.0f}, {100.0f, 32.0f}, 20.0f);
+    GameObject& dia = ScreenParts::Box("DiaIcon", *panel, {90.0f, -338.0f}, {34.0f, 34.0f});
     ScreenParts::Picture(dia, "icon/token_2");
-    popup._tDia = &Label("Dia", *panel, {170.0f, -350.0f}, {130.0f, 32.0f}, 20.0f);
+    popup._tDia = &Label("Dia", *panel, {170.0f, -338.0f}, {130.0f, 32.0f}, 20.0f);
     popup._btnStartPvp =
-        &ScreenParts::GreyingButton("BtnStart", *panel, {-150.0f, -405.0f}, {250.0f, 66.0f}, Localized("lblFight"));
-    popup._btnChange = &ScreenParts::GreyingButton("BtnChange", *panel, {150.0f, -405.0f}, {250.0f, 66.0f},
+        &ScreenParts::GreyingButton("BtnStart", *panel, {-150.0f, -393.0f}, {250.0f, 66.0f}, Localized("lblFight"));
+    popup._btnChange = &ScreenParts::GreyingButton("BtnChange", *panel, {150.0f, -393.0f}, {250.0f, 66.0f},
                                                    Localized("lblChangeOpponent"));
-    ScreenParts::CloseButton(root, *panel, {0.0f, -470.0f});
+    ScreenParts::CloseButton(root, *panel, {0.0f, -466.0f});
     return &root;
 }
 
@@ -118,6 +119,17 @@ GameObject* BuildWin(GameObject* parent)
     return &root;
 }
 
+// The lost battle's notice: nothing to show but the outcome.
+GameObject* BuildDefeat(GameObject* parent)
+{
+    GameObject* panel = nullptr;
+    GameObject& root = ScreenParts::PopupFrame(POPUP::DEFEATED_PVP, parent, {500.0f, 320.0f}, panel);
+    root.add_component<PopupInert>();
+    Label("Title", *panel, {0.0f, 70.0f}, {460.0f, 60.0f}, 32.0f, Localized("lblDefeat"));
+    ScreenParts::CloseButton(root, *panel, {0.0f, -90.0f});
+    return &root;
+}
+
 } // namespace
 
 namespace PvpPopupBuilders {
@@ -126,6 +138,7 @@ void Register(engine::ResourceRegistry& registry)
 {
     registry.add(std::string(Popups::ResourcePath(POPUP::PVP_MATCH)), BuildMatch);
     registry.add(std::string(Popups::ResourcePath(POPUP::WIN_PVP)), BuildWin);
+    registry.add(std::string(Popups::ResourcePath(POPUP::DEFEATED_PVP)), BuildDefeat);
 }
 
 } // namespace PvpPopupBuilders
