@@ -6,17 +6,21 @@
 #include "modes/screens/PvpTexts.h"
 #include "shell/PopupManager.h"
 
-void PopupPvp::awake()
+void PopupPvp::BindMatch()
 {
-    if (engine::Button* match = _btnMatch.get())
-        match->on_click.add([] {
-            if (PopupManager* pm = PopupManager::Instance())
-                pm->Show(POPUP::PVP_MATCH, 0, engine::Value(int32_t{0}));
-        });
+    engine::Button* match = _btnMatch.get();
+    if (_isBound || !match)
+        return;
+    _isBound = true;
+    match->on_click.add([] {
+        if (PopupManager* pm = PopupManager::Instance())
+            pm->Show(POPUP::PVP_MATCH, 0, engine::Value(int32_t{0}));
+    });
 }
 
 void PopupPvp::GoActive()
 {
+    BindMatch();
     const ZUPVPController* pvp = ZUPVPController::Find();
     if (!pvp)
         return;

@@ -19,5 +19,12 @@ public:
     void GoActive(PopupAction) override {}
 
 protected:
-    void awake() override;
+    void awake() override { BindMatch(); }
+    void start() override { BindMatch(); }
+
+private:
+    // Once, as soon as the button is known.
+    void BindMatch();
+
+    bool _isBound = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/Objects.h"
 #include "engine/Text.h"
 #include "modes/ZUPVPController.h"
+#include "modes/screens/PvpFrames.h"
 #include "modes/screens/PvpTexts.h"
 #include "server/ZULambdaNotice.h"
 #include "shell/PopupManager.h"
@@ -18,32 +19,6 @@
 #include "state/ZULocalUser.h"
 
 namespace {
-
-template <class Frame>
-std::vector<engine::Ref<Frame>> MakeFrames(const std::vector<engine::Ref<engine::GameObject>>& slots)
-{
-    std::vector<engine::Ref<Frame>> frames;
-    for (const auto& slot : slots)
-        frames.emplace_back(Frame::CreateIn(slot.get()));
-    return frames;
-}
-
-// The first frames show the entries (index, level), the rest are hidden.
-template <class Frame, class Entry, class Fields>
-void Fill(const std::vector<engine::Ref<Frame>>& frames, const std::vector<Entry>& entries, Fields fields)
-{
-    for (size_t i = 0; i < frames.size(); ++i) {
-        Frame* frame = frames[i].get();
-        if (!frame)
-            continue;
-        if (i < entries.size()) {
-            const auto [index, level] = fields(entries[i]);
-            frame->Reset(index, level, true);
-        } else {
-            frame->Hide();
-        }
-    }
-}
 
 bool HasDia(int amount) { return ZULocalUser::Instance().IsFullToken(TOKEN::DIAMOND, ZUDouble(amount)); }
 
@@ -65,8 +40,11 @@ int PopupPvpMatch::CompareReinforcePVPData(const PvpEnemyData& itemX, const PvpE
     return itemX._level > itemY._level ? -1 : 1;
 }
 
-void PopupPvpMatch::awake()
+void PopupPvpMatch::BindButtons()
 {
+    if (_isBound || !_btnStartPvp || !_btnChange)
+        return;
+    _isBound = true;
     const engine::Ref<PopupPvpMatch> self(this);
     if (engine::Button* start = _btnStartPvp.get())
         start->on_click.add([self] {
@@ -117,14 +95,15 @@ void PopupPvpMatch::ClickChange()
 void PopupPvpMatch::LoadOnce()
 {
     isLoaded = true;
-    _minionFrameMy = MakeFrames<FrameMinion>(_minionMy);
-    _minionFrameEnemy = MakeFrames<FrameMinion>(_minionEnemy);
-    _relicFrameMy = MakeFrames<FrameRelic>(_relicMy);
-    _relicFrameEnemy = MakeFrames<FrameRelic>(_relicEnemy);
+    _minionFrameMy = PvpFrames::Make<FrameMinion>(_minionMy);
+    _minionFrameEnemy = PvpFrames::Make<FrameMinion>(_minionEnemy);
+    _relicFrameMy = PvpFrames::Make<FrameRelic>(_relicMy);
+    _relicFrameEnemy = PvpFrames::Make<FrameRelic>(_relicEnemy);
 }
 
 void PopupPvpMatch::RefreshWithMatchedEnemy()
 {
+    BindButtons();
     if (!isLoaded)
         LoadOnce();
     const ZUPVPController* pvp = ZUPVPController::Find();
@@ -163,7 +142,6 @@ void PopupPvpMatch::RefreshWithMatchedEnemy()
         return CompareReinforcePVPData(x, y) < 0;
     };
     const auto itemFields = [](const ZUItem& item) { return std::pair{item._index, item._reinforce}; };
-    const auto enemyFields = [](const PvpEnemyData& e) { return std::pair{e._index, e._level}; };
 
     _deckMinions.clear();
     if (const ZUItemController* items = engine::find_first<ZUItemController>())
@@ -171,11 +149,11 @@ void PopupPvpMatch::RefreshWithMatchedEnemy()
             if (m._isOnDeck)
                 _deckMinions.push_back(m);
     std::stable_sort(_deckMinions.begin(), _deckMinions.end(), byReinforce);
-    Fill(_minionFrameMy, _deckMinions, itemFields);
+    PvpFrames::Fill(_minionFrameMy, _deckMinions, itemFields);
 
     _enemyMinions = pvp->GetPvpMinions();
     std::stable_sort(_enemyMinions.begin(), _enemyMinions.end(), byLevel);
-    Fill(_minionFrameEnemy, _enemyMinions, enemyFields);
+    PvpFrames::Fill(_minionFrameEnemy, _enemyMinions, PvpFrames::EnemyFields);
     _enemyMinions.clear();
 
     _deckRelics.clear();
@@ -184,11 +162,11 @@ void PopupPvpMatch::RefreshWithMatchedEnemy()
             if (relics->IsOnDeck(r._id))
                 _deckRelics.push_back(r);
     std::stable_sort(_deckRelics.begin(), _deckRelics.end(), byReinforce);
-    Fill(_relicFrameMy, _deckRelics, itemFields);
+    PvpFrames::Fill(_relicFrameMy, _deckRelics, itemFields);
 
     _enemyRelics = pvp->GetPvpRelics();
     std::stable_sort(_enemyRelics.begin(), _enemyRelics.end(), byLevel);
-    Fill(_relicFrameEnemy, _enemyRelics, enemyFields);
+    PvpFrames::Fill(_relicFrameEnemy, _enemyRelics, PvpFrames::EnemyFields);
     _enemyRelics.clear();
 
     Set(_tPvpTicket.get(), PvpTexts::Tickets(pvp->GetTickets()));

@@ -59,9 +59,11 @@ public:
     void ClickChange();
 
 protected:
-    void awake() override;
+    void awake() override { BindButtons(); }
 
 private:
+    // Once, as soon as the buttons are known.
+    void BindButtons();
     void LoadOnce();
 
     std::vector<engine::Ref<FrameMinion>> _minionFrameMy;
@@ -73,4 +75,5 @@ private:
     std::vector<PvpEnemyData> _enemyMinions;
     std::vector<PvpEnemyData> _enemyRelics;
     bool isLoaded = false;
+    bool _isBound = false;
 };

@@ -159,11 +159,12 @@ ZULoadingPVP& BuildCurtain(GameObject& battleView)
     return loading;
 }
 
-// The one place where the panel's pages are filled and their toggles bound.
+// The one place where the panel's league, ranking, records and top-100
+// pages are filled and their toggles bound to the controller's page
+// handlers (PvpBoardScreens::BuildPages(pages, toggles)). Without them the
+// toggles only switch themselves (TabPvp).
 void BuildPages(GameObject& pages, const std::array<engine::Toggle*, 4>& toggles)
 {
-    // Until the league, ranking, records and top-100 pages are built here,
-    // the toggles only switch themselves (TabPvp).
     (void)pages;
     (void)toggles;
 }

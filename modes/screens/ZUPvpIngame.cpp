@@ -2,6 +2,7 @@
 
 #include "battle/ZUGameController.h"
 #include "modes/ZUPVPController.h"
+#include "modes/screens/PvpFrames.h"
 #include "shell/PopupManager.h"
 #include "shell/VALUE_CHANGE_CATEGORY.h"
 #include "shell/screens/PopupCommon.h"
@@ -36,8 +37,7 @@ void ZUPvpIngame::LoadOnce()
         _hpRecievers.emplace_back(receiver);
         _frameEnemyMinions.emplace_back(FrameMinion::CreateIn(_imgEnemyMinions[j].get()));
     }
-    for (const auto& slot : _imgEnemyRelics)
-        _frameEnemyRelics.emplace_back(FrameRelic::CreateIn(slot.get()));
+    _frameEnemyRelics = PvpFrames::Make<FrameRelic>(_imgEnemyRelics);
     if (engine::Button* exit = _btnExit.get()) {
         exit->on_click.remove_all();
         exit->on_click.add([self = engine::Ref<ZUPvpIngame>(this)] {
@@ -98,16 +98,7 @@ void ZUPvpIngame::Show(bool isShow)
         if (bar)
             bar->game_object().set_active(isUsed);
     }
-    const std::vector<PvpEnemyData>& relics = pvp->GetPvpRelics();
-    for (size_t r = 0; r < _frameEnemyRelics.size(); ++r) {
-        FrameRelic* frame = _frameEnemyRelics[r].get();
-        if (!frame)
-            continue;
-        if (r < relics.size())
-            frame->Reset(relics[r]._index, relics[r]._level, true);
-        else
-            frame->Hide();
-    }
+    PvpFrames::Fill(_frameEnemyRelics, pvp->GetPvpRelics(), PvpFrames::EnemyFields);
 }
 
 void ZUPvpIngame::ClearIngmaeReceiver()

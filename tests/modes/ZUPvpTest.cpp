@@ -16,6 +16,8 @@
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Canvas.h"
 #include "modes/ZUPVPController.h"
+#include "modes/screens/BtnPvp.h"
+#include "modes/screens/PopupPvp.h"
 #include "modes/screens/PvpPanelBuilder.h"
 #include "modes/screens/PvpPopupBuilders.h"
 #include "modes/screens/ZULoadingPVP.h"
@@ -449,6 +451,38 @@ TEST_F(ZUPvpTest, ThePanelAlwaysOpensOnTheLeaguePage)
     EXPECT_TRUE(h->is_on(Main("Toggles/Toggle0")));
     for (int n = 1; n < 4; ++n)
         EXPECT_FALSE(h->is_on(Main("Toggles/Toggle" + std::to_string(n)))) << n;
+}
+
+TEST_F(ZUPvpTest, TheStandAloneButtonEntersAndTheSmallPanelShowsTheLeagueValues)
+{
+    engine::GameObject& screen = *h->find("IdleGameUI/MainScreen");
+    engine::GameObject& button = engine::create_object("BtnPvpAlone", &screen);
+    button.add_component<engine::Button>();
+    button.add_component<BtnPvp>();
+    engine::GameObject& panel = engine::create_object("PopupPvp", &screen);
+    PopupPvp& small = panel.add_component<PopupPvp>();
+    const auto label = [&](const char* name) { return &engine::create_object(name, &panel).add_component<engine::Text>(); };
+    small._tRating = label("Rating");
+    small._tTickets = label("Tickets");
+    small._tRemainTime = label("RemainTime");
+    engine::GameObject& match = engine::create_object("BtnMatch", &panel);
+    small._btnMatch = &match.add_component<engine::Button>();
+    h->step();
+
+    // No stage or tutorial test: a press enters.
+    ASSERT_TRUE(h->click("IdleGameUI/MainScreen/BtnPvpAlone"));
+    EXPECT_EQ(Count("pvp_enter"), 1u);
+    Enter(2, 3725, 1, 1);
+    small.GoActive();
+    EXPECT_EQ(h->text("IdleGameUI/MainScreen/PopupPvp/Rating"), "1234");
+    EXPECT_EQ(h->text("IdleGameUI/MainScreen/PopupPvp/Tickets"), "2/5");
+    EXPECT_EQ(h->text("IdleGameUI/MainScreen/PopupPvp/RemainTime"), "1:02:05");
+    ASSERT_TRUE(h->click("IdleGameUI/MainScreen/PopupPvp/BtnMatch"));
+    EXPECT_TRUE(Shows(POPUP::PVP_MATCH));
+    // A full set stops the refill: no time shown.
+    pvp().ResponsePvpMakeFullTicket(5);
+    small.GoActive();
+    EXPECT_EQ(h->text("IdleGameUI/MainScreen/PopupPvp/RemainTime"), "");
 }
 
 TEST_F(ZUPvpTest, FlagsArePooledOnlyForCodesWithASprite)
