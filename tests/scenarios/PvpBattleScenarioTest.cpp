@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "StartupFixture.h"
@@ -52,7 +53,7 @@ protected:
 
     // Entered and matched through the server; the held opponent then carries
     // `magics`, and the battle is started.
-    void MatchAndStart(const std::string& magics)
+    void MatchAndStart(const std::string& magics, const std::function<void()>& atReply = {})
     {
         Pvp().RequestPVPEnter();
         ASSERT_TRUE(Idle());
@@ -68,6 +69,8 @@ protected:
         ASSERT_TRUE(H().active(CURTAIN));
         ASSERT_TRUE(Idle());
         ASSERT_FALSE(Pvp().IsStarting());
+        if (atReply)
+            atReply();
         ASSERT_TRUE(H().run_until([this] { return FightingPvp(); }, 300));
         ASSERT_TRUE(H().run_until([this] { return !H().active(CURTAIN); }, 60));
         ASSERT_TRUE(H().active(INGAME));
@@ -104,6 +107,20 @@ TEST_F(PvpBattleScenario, EachOpponentSpellIsCastOnceInDeckOrderWithinItsDelay)
     EXPECT_FALSE(Timers().IsExist(ZUPVPController::INDEX_ENEMY_MAGIC_SPAWN));
     EXPECT_NE(ZUMagicController::Find()->GetSpell(1, true), nullptr);
     EXPECT_NE(ZUMagicController::Find()->GetSpell(2, true), nullptr);
+}
+
+TEST_F(PvpBattleScenario, ASpellDueWhileTheBattleIsBuiltWaitsForTheFight)
+{
+    // The first spell comes due under the curtain, before the battle fights.
+    MatchAndStart("[1:0]", [this] {
+        ASSERT_NE(Battle().GetTypeIngame(), TYPE_INGAME::PVP);
+        Timers().ForceClear(ZUPVPController::INDEX_ENEMY_MAGIC_SPAWN);
+        Timers().StartUpgradeWithRemainTime(ZUPVPController::INDEX_ENEMY_MAGIC_SPAWN, 0.05, false);
+    });
+    const double after = Until([this] { return Cast(0); }, 2.0);
+    EXPECT_TRUE(Cast(0)) << "the spell was lost";
+    EXPECT_LE(after, ZUPVPController::TIME_SILENCED_RETRY + POLL_SLACK);
+    EXPECT_NE(ZUMagicController::Find()->GetSpell(1, true), nullptr);
 }
 
 TEST_F(PvpBattleScenario, ASilencedOpponentHoldsItsSpellsUntilTheSilenceEnds)
