@@ -39,6 +39,8 @@ void PvpBoards::AddTop100Reward(int sunwi, int reward)
         _rewards[static_cast<size_t>(place)] = std::max(_rewards[static_cast<size_t>(place)], reward);
 }
 
+void PvpBoards::SortOldTop100() { SortByRating(_oldTop100); }
+
 int PvpBoards::Top100Reward(int row) const
 {
     return row >= 0 && row < TOP_PLACES ? _rewards[static_cast<size_t>(row)] : 0;

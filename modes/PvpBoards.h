@@ -29,6 +29,8 @@ public:
     void AddTop100Reward(int sunwi, int reward);
     void ClearOldTop100() { _oldTop100.clear(); }
     void AddOldTop100(const PvpRanking& r) { _oldTop100.push_back(r); }
+    // Highest rating first (the earlier league's popup sorts on arrival).
+    void SortOldTop100();
 
     const std::vector<PvpRecord>& Records() const { return _records; }
     const std::vector<PvpRanking>& Rankings() const { return _rankings; }

@@ -27,16 +27,19 @@
 #include "engine/MethodTable.h"
 #include "engine/Task.h"
 #include "engine/Value.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewDataSource.h"
 #include "modes/PvpBoards.h"
 #include "shell/main/IPvpLink.h"
 #include "state/ZUUpgradeController.h"
 
 class BtnMagic;
+class TopMenuPvpRanking;
 class ZUGameController;
 class ZULoadingPVP;
 class ZUPvp;
 
-class ZUPVPController : public engine::Component, public IPvpLink {
+class ZUPVPController : public engine::Component, public IPvpLink, public engine::TableViewDataSource {
 public:
     static constexpr float POLL_INTERVAL = 0.3f;
     static constexpr int32_t INDEX_RATING = 1;
@@ -118,21 +121,72 @@ public:
     void ClearRecords() override { _boards.ClearRecords(); }
     void AddRecord(const PvpRecord& r) override { _boards.AddRecord(r); }
     void FlagLoadedRecord() override { _boards.FlagLoadedRecord(); }
-    void ResponsePvpRecord() override {}
+    void ResponsePvpRecord() override;
     void CleaRankings() override { _boards.ClearRankings(); }
     void AddRanking(const PvpRanking& r) override { _boards.AddRanking(r); }
     void FlagLoadedRanking() override { _boards.FlagLoadedRanking(); }
-    void ResponsePvpRanking(int, int, int, int, int) override {}
+    void ResponsePvpRanking(int ground, int groundMinRating, int groundMaxRating, int rewardDia,
+                            int rewardHonor) override;
     void CleaTop100() override { _boards.ClearTop100(); }
     void AddRankingTop100(const PvpRanking& r) override { _boards.AddTop100(r); }
     void FlagLoadedTop100() override { _boards.FlagLoadedTop100(); }
     void ClearTop100Reward() override { _boards.ClearTop100Reward(); }
     void AddRankingTop100Reward(int sunwi, int reward) override { _boards.AddTop100Reward(sunwi, reward); }
-    void ResponseTop100() override {}
+    void ResponseTop100() override;
     void ClearOldRankingTop100() override { _boards.ClearOldTop100(); }
     void AddOldRankingTop100(const PvpRanking& r) override { _boards.AddOldTop100(r); }
-    void ResponseOldTop100() override {}
+    void ResponseOldTop100() override;
     const PvpBoards& Boards() const { return _boards; }
+
+    // ---- The panel's pages: league, my ranking, records, top 100 ------------------------
+    // (ZUPVPController_Boards.cpp.) Each list is fetched on the first visit of
+    // its page and kept for the run; a visit refused because another request
+    // is awaited changes no page. The controller is the data source of the
+    // three tables.
+    engine::Ref<engine::GameObject> m_goLeague;
+    engine::Ref<engine::GameObject> m_goMyRanking;
+    engine::Ref<engine::GameObject> m_goRecord;
+    engine::Ref<engine::GameObject> m_goTop100;
+    engine::Ref<engine::TableView> m_recordTableView;
+    engine::Ref<engine::TableView> m_rankingTableView;
+    engine::Ref<engine::TableView> m_top100TableView;
+    // Resource paths of the three row templates.
+    std::string m_recordCellTemplate;
+    std::string m_rankingCellTemplate;
+    std::string m_top100CellTemplate;
+    engine::Ref<TopMenuPvpRanking> _topMenuPvpRanking;
+    // Shown instead of the ranking table while the player has no ground.
+    engine::Ref<engine::GameObject> m_rankingGuide;
+
+    // Toggle handlers; a toggle turned off does nothing.
+    void ToggleTabLeague(bool isOn);
+    void ToggleTabRecord(bool isOn);
+    void ToggleTabRanking(bool isOn);
+    void ToggleTabTop100(bool isOn);
+    // That one of the four pages on, the others off.
+    void ShowPage(engine::GameObject* page);
+    bool IsLoadedRecord() const { return _boards.IsLoadedRecord(); }
+    bool IsLoadedRanking() const { return _boards.IsLoadedRanking(); }
+    bool IsLoadedTop100() const { return _boards.IsLoadedTop100(); }
+    // Fetch a list again (bound to the pages' refresh buttons).
+    void RefreshRecords();
+    void RefreshRankings();
+    void RefreshTop100();
+    // The earlier league's rows, highest rating first.
+    void SortOldTop100() { _boards.SortOldTop100(); }
+    // Most recent first; highest rating first (negative: x goes first).
+    static int CompareTime(const PvpRecord& itemX, const PvpRecord& itemY);
+    static int CompareRating(const PvpRanking& itemX, const PvpRanking& itemY);
+
+    // Rows are W / 9.5 high (W the screen width); top-100 rows from the
+    // eleventh on W / 12.
+    static constexpr float ROW_HEIGHT_DIVISOR = 9.5f;
+    static constexpr float SMALL_ROW_HEIGHT_DIVISOR = 12.0f;
+    static constexpr int BIG_ROWS = 10;
+    static float GetRowHeight(int row, bool smallAfterTop);
+    int rows(engine::TableView& table) override;
+    float row_height(engine::TableView& table, int row) override;
+    engine::TableCell* cell_for_row(engine::TableView& table, int row) override;
 
     // ---- Timer events -------------------------------------------------------------------
     void UpdateMethod(int32_t index);

@@ -4,6 +4,7 @@
 #include "backend/JsonFields.h"
 #include "backend/Replies.h"
 #include "backend/SaveDataCheck.h"
+#include "backend/SaveStage.h"
 #include "backend/methods/DiaExchange.h"
 #include "backend/methods/RebirthSaves.h"
 #include "backend/ShopPurchases.h"
@@ -62,6 +63,14 @@ nlohmann::json StartRebirthMethod::Handle(RequestContext& ctx)
             return Replies::NotMatchingDid(account.dmodel);
     }
 
+    // The stage is the one of the save the server keeps for this rebirth
+    // (and hands back for a rebirth code): the account's own save, at least
+    // as far as the stage claimed.
+    const auto held = SaveStage::Read(*data);
+    if (!held || held->uid != account.uid)
+        return Replies::Refused(REPLY, "wrong_data");
+    if (*stage > held->stage)
+        return Replies::Refused(REPLY, "wrong_stage");
     if (*stage < MIN_STAGE)
         return Replies::Refused(REPLY, "too_early");
     if (!RewardMatches(ctx, *stage, *reward, *isDouble))

@@ -6,7 +6,9 @@
 // client's unconfirmed dia stay as they are. An accepted rebirth keeps the
 // save for a later rebirth code and answers "reward". The reward asked must
 // be the one the server computes itself (or the tutorial's first one); any
-// other is refused ("wrong_reward").
+// other is refused ("wrong_reward"). The stage may be no further than the
+// stage of the save sent, which must be the account's own ("wrong_stage",
+// "wrong_data").
 #include "backend/RequestContext.h"
 
 #include <cstdint>

@@ -1,16 +1,22 @@
 #include "economy/tutorial/TutorialScreens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/ZUGameController.h"
 #include "economy/screens/EconomyScreenParts.h"
 #include "economy/tutorial/PopupLevRebirth.h"
 #include "economy/tutorial/PopupRebirth.h"
+#include "economy/tutorial/RebirthLevelIcon.h"
+#include "economy/tutorial/StageModeOnly.h"
+#include "economy/tutorial/ZUHowToUse.h"
+#include "economy/tutorial/ZUInputName.h"
 #include "economy/tutorial/ZUTutorial.h"
 #include "economy/tutorial/ZUTutorialController.h"
 #include "engine/Objects.h"
 #include "engine/ResourceRegistry.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/InputField.h"
 #include "shell/GameRegistry.h"
 #include "shell/POPUP.h"
 #include "shell/screens/ScreenParts.h"
@@ -23,6 +29,18 @@ using engine::GameObject;
 using ScreenParts::Label;
 using ScreenParts::Localized;
 
+// The how-to-use panel: hidden until shown; its one button closes the step.
+void BuildHowToUse(GameObject& root, ZUTutorial& tutorial)
+{
+    GameObject& obj = ScreenParts::Box("HowToUse", root, {0.0f, 0.0f}, {600.0f, 400.0f});
+    ScreenParts::Picture(obj, "ui/panel");
+    ScreenParts::CaptionButton("BtnClose", obj, {0.0f, -140.0f}, {200.0f, 60.0f}, Localized("lblConfirm"));
+    ZUHowToUse& howToUse = obj.add_component<ZUHowToUse>();
+    howToUse.Init(&tutorial);
+    tutorial._howToUse = &howToUse;
+    obj.set_active(false);
+}
+
 GameObject* BuildTutorialPanel(GameObject* parent)
 {
     GameObject& root = engine::create_object("Tutorial", parent);
@@ -34,10 +52,32 @@ GameObject* BuildTutorialPanel(GameObject* parent)
     ScreenParts::Picture(novel, "ui/panel");
     tutorial._goNovel = &novel;
     tutorial._tText = &Label("Text", novel, {0.0f, 30.0f}, {560.0f, 200.0f}, 24.0f);
+    // Long pages shrink to the box rather than run under the buttons.
+    tutorial._tText->set_best_fit(true);
+    tutorial._tText->set_best_fit_range(std::max(1, tutorial._tText->font_size() / 2), tutorial._tText->font_size());
     tutorial._btnContinue =
         &ScreenParts::CaptionButton("BtnContinue", novel, {190.0f, -105.0f}, {180.0f, 60.0f}, Localized("lblNext"));
     tutorial._btnConfirm =
         &ScreenParts::CaptionButton("BtnConfirm", novel, {190.0f, -105.0f}, {180.0f, 60.0f}, Localized("lblConfirm"));
+    BuildHowToUse(root, tutorial);
+    return &root;
+}
+
+GameObject* BuildInputName(GameObject* parent)
+{
+    GameObject& root = engine::create_object("InputName", parent);
+    root.rect().stretch();
+    ZUInputName& screen = root.add_component<ZUInputName>();
+    GameObject& panel = ScreenParts::Box("Panel", root, {0.0f, 0.0f}, {540.0f, 320.0f});
+    ScreenParts::Picture(panel, "ui/panel");
+    GameObject& input = ScreenParts::Box("Input", panel, {0.0f, 50.0f}, {440.0f, 70.0f});
+    input.add_component<engine::Image>().set_sprite("ui/input");
+    engine::InputField& field = input.add_component<engine::InputField>();
+    field.set_text_component(&Label("Text", input, {0.0f, 0.0f}, {420.0f, 60.0f}, 26.0f));
+    screen._ifName = &field;
+    screen._tWarnning = &Label("Warning", panel, {0.0f, -30.0f}, {480.0f, 50.0f}, 20.0f);
+    screen._btnConfirm =
+        &ScreenParts::CaptionButton("BtnConfirm", panel, {0.0f, -110.0f}, {200.0f, 60.0f}, Localized("lblConfirm"));
     return &root;
 }
 
@@ -96,6 +136,7 @@ void Register(GameRegistry& registry)
     resources.add(ZUTutorialController::PANEL_RESOURCE, BuildTutorialPanel);
     resources.add(std::string(Popups::ResourcePath(POPUP::REBIRTH)), BuildRebirth);
     resources.add(std::string(Popups::ResourcePath(POPUP::LEV_REBIRTH)), BuildLevRebirth);
+    resources.add(ZUInputName::RESOURCE, BuildInputName);
     registry.Controllers().Add([](GameObject& gameController) {
         GameObject& obj = engine::create_object("ZUTutorialController", &gameController);
         ZUTutorialController& controller = obj.add_component<ZUTutorialController>();
@@ -119,12 +160,27 @@ void BuildInMainScreen(GameObject& mainScreen)
     GameObject& obj = EconomyScreenParts::Box(REBIRTH_BUTTON, *view, {1.0f, 1.0f}, {-64.0f, -60.0f}, {110.0f, 70.0f});
     obj.add_component<engine::Image>().set_sprite("ui/button");
     engine::Button& button = obj.add_component<engine::Button>();
-    Label("Text", obj, {0.0f, 0.0f}, {110.0f, 70.0f}, 18.0f, Localized("lblRebirth")).set_best_fit(true);
+    engine::Text& caption = Label("Text", obj, {0.0f, 0.0f}, {110.0f, 70.0f}, 18.0f, Localized("lblRebirth"));
+    caption.set_best_fit(true);
+    caption.set_best_fit_range(std::max(1, caption.font_size() / 2), caption.font_size());
     button.on_click.bind([] {
         if (ZUGameController* gc = ZUGameController::Instance())
             if (ZUFloorController* floor = gc->GetFloorController())
                 floor->ClickRebirthButton();
     });
+
+    GameObject& badge =
+        EconomyScreenParts::Box(REBIRTH_LEVEL_ICON, *view, {1.0f, 1.0f}, {-64.0f, -128.0f}, {110.0f, 50.0f});
+    badge.add_component<engine::Image>().set_sprite("ui/button");
+    RebirthLevelIcon& icon = badge.add_component<RebirthLevelIcon>();
+    icon._tLevRebirth = &Label("Text", badge, {0.0f, 0.0f}, {110.0f, 50.0f}, 22.0f);
+    badge.add_component<engine::Button>().on_click.bind([ref = engine::Ref<RebirthLevelIcon>(&icon)] {
+        if (RebirthLevelIcon* i = ref.get())
+            i->OpenPopupBuffRebirth();
+    });
+
+    StageModeOnly& stageOnly = view->add_component<StageModeOnly>();
+    stageOnly._objects = {&obj, &badge};
 }
 
 } // namespace TutorialScreens

@@ -12,5 +12,7 @@ void Register(GameRegistry& registry);
 // rebirth popup (or says it is too early).
 void BuildInMainScreen(engine::GameObject& mainScreen);
 inline constexpr const char* REBIRTH_BUTTON = "BtnRebirth";
+// Below it, the rebirth level badge; both show in stage battles only.
+inline constexpr const char* REBIRTH_LEVEL_ICON = "RebirthLevel";
 
 } // namespace TutorialScreens

@@ -5,8 +5,11 @@
 #include "collection/ZUDeckController.h"
 #include "economy/ZUQuestController.h"
 #include "economy/tutorial/RebirthRequest.h"
+#include "economy/tutorial/ZUInputName.h"
 #include "economy/tutorial/ZUTutorialController.h"
+#include "engine/App.h"
 #include "engine/Objects.h"
+#include "engine/ResourceRegistry.h"
 #include "engine/Text.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/PopupManager.h"
@@ -98,8 +101,19 @@ void ZUTutorial::RefreshText()
 
 void ZUTutorial::RefreshHowToUse()
 {
-    // No step asks for a name, so confirm always closes.
-    CloseTuto();
+    if (!_tutoData || _tutoData->_type != TUTORIAL_TYPE::INPUT_TEXT) {
+        CloseTuto();
+        return;
+    }
+    // No step of the table has this type.
+    engine::GameObject* panel = engine::app().resources().instantiate(ZUInputName::RESOURCE, &game_object());
+    ZUInputName* input = panel ? panel->get<ZUInputName>() : nullptr;
+    if (!input) {
+        spdlog::error("ZUTutorial: the resource \"{}\" has no name-input panel", ZUInputName::RESOURCE);
+        return;
+    }
+    panel->rect().stretch();
+    input->Init(this);
 }
 
 void ZUTutorial::CloseTuto()
@@ -139,5 +153,8 @@ void ZUTutorial::DoneGetIdName()
 {
     if (ZUDeckController* deck = engine::find_first<ZUDeckController>())
         deck->AddMagicMinion_5Rank_Forcely();
-    RebirthRequest::Send(FIRST_REBIRTH_MEDALS, false);
+    if (ZUTutorialController* controller = _controller.get())
+        controller->SendFirstRebirth(FIRST_REBIRTH_MEDALS);
+    else
+        RebirthRequest::Send(FIRST_REBIRTH_MEDALS, false);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+class ZUHowToUse;
 class ZUTutorialController;
 
 class ZUTutorial : public engine::Component {
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::Text> _tText;
     engine::Ref<engine::Button> _btnConfirm;
     engine::Ref<engine::Button> _btnContinue;
+    // The how-to-use panel under this one (hidden; its button closes the step).
+    engine::Ref<ZUHowToUse> _howToUse;
 
     engine::Ref<ZUTutorialController> _controller;
     TUTORIAL_INDEX _tutorialIndex = TUTORIAL_INDEX::MAX;
@@ -36,7 +39,8 @@ public:
     void Reset(TUTORIAL_INDEX tutorialIndex);
     // The page's text and which of continue and confirm shows.
     void RefreshText();
-    // The confirm action.
+    // The confirm action: closes the step, or for a name-input step opens
+    // the name-input panel instead.
     void RefreshHowToUse();
     void CloseTuto();
     // The ending of the stage-30 step: the special minion and the first

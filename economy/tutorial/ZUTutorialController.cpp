@@ -2,10 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include "economy/tutorial/RebirthRequest.h"
 #include "engine/Objects.h"
 #include "engine/ResourceRegistry.h"
 #include "engine/App.h"
 #include "engine/anim/Animator.h"
+#include "server/ZULambdaAPI.h"
 #include "shell/PopupManager.h"
 #include "shell/main/TabStart.h"
 #include "state/ZULocalUser.h"
@@ -97,6 +99,19 @@ engine::Task ZUTutorialController::MinionArrowAfter(float delay)
     co_await engine::wait_seconds(delay);
     if (TabStart* tabs = engine::find_first<TabStart>())
         tabs->ShowMinionArrow_Conditionally();
+}
+
+void ZUTutorialController::SendFirstRebirth(int reward) { start_task(FirstRebirthWhenFree(reward)); }
+
+engine::Task ZUTutorialController::FirstRebirthWhenFree(int reward)
+{
+    // The client gives up on a reply after its time-out, so this ends.
+    while (const ZULambdaAPI* api = ZULambdaAPI::Instance()) {
+        if (!api->IsWaitingResponse())
+            break;
+        co_await engine::next_frame();
+    }
+    RebirthRequest::Send(reward, false);
 }
 
 void ZUTutorialController::ActivateFx(bool on)

@@ -42,11 +42,16 @@ public:
     void OnClosed() { _isShow = false; }
     // The main tab bar's minion-tab arrow, after `delay` seconds.
     void ShowMinionArrowLater(float delay);
+    // The first rebirth's request, sent once no other request is in flight:
+    // the server drops a second one, and the step that asks for it is
+    // already done and does not come back.
+    void SendFirstRebirth(int reward);
 
 private:
     engine::Task ShowAfter(TUTORIAL_INDEX index, float delay);
     engine::Task RebirthEffect(bool isLevupStage50);
     engine::Task MinionArrowAfter(float delay);
+    engine::Task FirstRebirthWhenFree(int reward);
     void ActivateFx(bool on);
 
     bool _isLoadedTutorial = false;

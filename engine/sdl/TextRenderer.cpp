@@ -54,13 +54,26 @@ std::vector<TextRun> runs_of(std::string_view raw)
 
 std::vector<TextLine> lay_out(TTF_Font* font, const std::vector<TextRun>& runs, float max_width)
 {
-    return TextLayout::wrap(runs, max_width, [font](std::string_view s) {
+    const auto measure = [font](std::string_view s) {
         int w = 0;
         std::string text(s);
         if (TTF_SizeUTF8(font, text.c_str(), &w, nullptr) != 0)
             return 0.0f;
         return static_cast<float>(w);
-    });
+    };
+    std::vector<TextLine> lines = TextLayout::wrap(runs, max_width, measure);
+    // A segment is drawn in one piece, which can be wider than the sum of its
+    // words (kerning, rounding); the block and the fit test take the drawn
+    // width, so the last glyph of a full line is not cut off.
+    for (TextLine& line : lines) {
+        float width = 0.0f;
+        for (LineSegment& seg : line.segments) {
+            seg.width = std::max(seg.width, measure(seg.text));
+            width += seg.width;
+        }
+        line.width = std::max(line.width, width);
+    }
+    return lines;
 }
 
 bool fits(TTF_Font* font, const std::vector<TextRun>& runs, float w, float h, bool wrap)

@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/ToggleGroup.h"
 #include "modes/ZUPVPController.h"
+#include "modes/screens/PvpBoardScreens.h"
 #include "modes/screens/TabPvp.h"
 #include "modes/screens/ZULoadingPVP.h"
 #include "modes/screens/ZUPvp.h"
@@ -159,16 +160,6 @@ ZULoadingPVP& BuildCurtain(GameObject& battleView)
     return loading;
 }
 
-// The one place where the panel's league, ranking, records and top-100
-// pages are filled and their toggles bound to the controller's page
-// handlers (PvpBoardScreens::BuildPages(pages, toggles)). Without them the
-// toggles only switch themselves (TabPvp).
-void BuildPages(GameObject& pages, const std::array<engine::Toggle*, 4>& toggles)
-{
-    (void)pages;
-    (void)toggles;
-}
-
 } // namespace
 
 namespace PvpPanelBuilder {
@@ -184,7 +175,8 @@ ZUPvp* BuildPvpPanel(GameObject& mainScreen)
     ZUPvp& pvp = panel.add_component<ZUPvp>();
     std::array<engine::Toggle*, 4> toggles{};
     ZUPvpMain& main = BuildMain(panel, toggles);
-    BuildPages(*main.game_object().find_child(PAGES_NAME), toggles);
+    // The league, ranking, records and top-100 pages, switched by the toggles.
+    PvpBoardScreens::BuildPages(*main.game_object().find_child(PAGES_NAME), toggles);
     ZUPvpIngame& ingame = BuildIngame(*battleView);
     ZULoadingPVP& loading = BuildCurtain(*battleView);
     ingame._loadingPvp = &loading.game_object();

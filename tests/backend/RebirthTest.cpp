@@ -1,9 +1,11 @@
+#include "StageSaves.h"
 #include "TransferFixture.h"
 
 #include "backend/TransferCodes.h"
 #include "backend/methods/StartRebirthMethod.h"
 #include "backend/methods/TransferAttemptLimit.h"
 #include "data/RebirthMedals.h"
+#include "engine/Checksum.h"
 
 namespace backend::testing {
 namespace {
@@ -35,6 +37,11 @@ protected:
         request["isDouble"] = true;
         return request;
     }
+    // The account's save at `stage`.
+    static std::string At(const std::string& uid, int32_t stage, uint8_t seed = 1)
+    {
+        return Base64(StageSaveBytes(uid, stage, seed));
+    }
     int64_t ServerDia(const std::string& uid)
     {
         return Start({{"method", "start_first"}, {"utc", now}, {"uid", uid}, {"did", PHONE}})["server_dia"];
@@ -44,7 +51,7 @@ protected:
 TEST_F(RebirthTest, APlainRebirthIsFreeAndItsSaveLoadsByARebirthCode)
 {
     const std::string uid = Register();
-    const std::string before = SaveText(7);
+    const std::string before = At(uid, 42, 7);
     json reply = Start(Rebirth(uid, 42, Fair(42), before));
     EXPECT_EQ(reply["method"], "start_rebirth");
     EXPECT_EQ(reply["result"], 1);
@@ -78,19 +85,19 @@ TEST_F(RebirthTest, APlainRebirthIsFreeAndItsSaveLoadsByARebirthCode)
 TEST_F(RebirthTest, ADoubleRebirthCosts500DiaSettledByTheServer)
 {
     const std::string uid = Register(); // 100 dia
-    json poor = Start(DoubleRebirth(uid, 200, SaveText()));
+    json poor = Start(DoubleRebirth(uid, 200, At(uid, 30)));
     EXPECT_EQ(poor["result"], 777);
     EXPECT_EQ(poor["server_dia"], 100);
     EXPECT_FALSE(poor.contains("reward"));
 
-    json forged = Start(DoubleRebirth(uid, 200, SaveText(), 0));
+    json forged = Start(DoubleRebirth(uid, 200, At(uid, 30), 0));
     EXPECT_EQ(forged["result"], 0);
     EXPECT_EQ(forged["error_code"], "wrong_price");
     EXPECT_FALSE(forged.contains("reward"));
     EXPECT_TRUE(backend->IssueRebirthCodes(uid).empty());
 
     // 400 unconfirmed dia the trace accounts for make up the price.
-    json paid = Start(DoubleRebirth(uid, 200, SaveText(), 500, 400));
+    json paid = Start(DoubleRebirth(uid, 200, At(uid, 30), 500, 400));
     EXPECT_EQ(paid["result"], 1);
     EXPECT_EQ(paid["server_dia"], 0);
     EXPECT_EQ(paid["reward"], 200);
@@ -101,9 +108,9 @@ TEST_F(RebirthTest, ADoubleRebirthCosts500DiaSettledByTheServer)
 TEST_F(RebirthTest, RefusedRebirthsKeepNoSaveAndSpendNothing)
 {
     const std::string uid = Register();
-    json wrongDevice = DoubleRebirth(uid, 200, SaveText(), 500, 400, "someone-else");
+    json wrongDevice = DoubleRebirth(uid, 200, At(uid, 30), 500, 400, "someone-else");
     EXPECT_EQ(Start(wrongDevice)["method"], "not_matching_did");
-    json plainFromElsewhere = Rebirth(uid, 5, 10, SaveText());
+    json plainFromElsewhere = Rebirth(uid, 5, 10, At(uid, 5));
     plainFromElsewhere["did"] = "someone-else";
     EXPECT_EQ(Start(plainFromElsewhere)["method"], "not_matching_did");
 
@@ -111,10 +118,10 @@ TEST_F(RebirthTest, RefusedRebirthsKeepNoSaveAndSpendNothing)
     json wrongData = Start(badSave);
     EXPECT_EQ(wrongData["result"], 0);
     EXPECT_EQ(wrongData["error_code"], "wrong_data");
-    json missing = Rebirth(uid, 5, 10, SaveText());
+    json missing = Rebirth(uid, 5, 10, At(uid, 5));
     missing.erase("isDouble");
     EXPECT_EQ(Start(missing)["error_code"], "bad_request");
-    json negative = Rebirth(uid, -1, 10, SaveText());
+    json negative = Rebirth(uid, -1, 10, At(uid, 5));
     EXPECT_EQ(Start(negative)["error_code"], "bad_request");
 
     EXPECT_EQ(ServerDia(uid), 100);
@@ -125,7 +132,7 @@ TEST_F(RebirthTest, RefusedRebirthsKeepNoSaveAndSpendNothing)
 TEST_F(RebirthTest, CodesOfOneKindDoNotOpenTheOtherRoad)
 {
     const std::string uid = Register();
-    ASSERT_EQ(Start(Rebirth(uid, 40, Fair(40), SaveText(1)))["result"], 1);
+    ASSERT_EQ(Start(Rebirth(uid, 40, Fair(40), At(uid, 40, 1)))["result"], 1);
     const std::string rebirthCode = backend->IssueRebirthCodes(uid).at(0).code;
     const std::string transferCode = UploadCode(uid, SaveText(2));
 
@@ -133,18 +140,18 @@ TEST_F(RebirthTest, CodesOfOneKindDoNotOpenTheOtherRoad)
     Register(NEW_PHONE);
     EXPECT_EQ(LoadUsed(rebirthCode)["errorCode"], "not_exist_code");
     EXPECT_EQ(Load(transferCode)["data"], SaveText(2));
-    EXPECT_EQ(LoadRebirth(rebirthCode)["data"], SaveText(1));
+    EXPECT_EQ(LoadRebirth(rebirthCode)["data"], At(uid, 40, 1));
 }
 
 TEST_F(RebirthTest, IssuingAgainEndsEarlierCodesAndOnlyTheNewestSavesAreKept)
 {
     const std::string uid = Register();
-    ASSERT_EQ(Start(Rebirth(uid, 31, Fair(31), SaveText(1)))["result"], 1);
+    ASSERT_EQ(Start(Rebirth(uid, 31, Fair(31), At(uid, 31, 1)))["result"], 1);
     const std::string first = backend->IssueRebirthCodes(uid).at(0).code;
     const int64_t total = TransferCodes::KEPT_REBIRTHS + 2;
     for (int32_t n = 2; n <= total; ++n) {
         now += 60;
-        ASSERT_EQ(Start(Rebirth(uid, 30 + n, Fair(30 + n), SaveText(static_cast<uint8_t>(n))))["result"], 1);
+        ASSERT_EQ(Start(Rebirth(uid, 30 + n, Fair(30 + n), At(uid, 30 + n, static_cast<uint8_t>(n))))["result"], 1);
     }
     EXPECT_EQ(LoadRebirth(first)["errorCode"], "not_exist_code");
 
@@ -153,14 +160,15 @@ TEST_F(RebirthTest, IssuingAgainEndsEarlierCodesAndOnlyTheNewestSavesAreKept)
     for (size_t i = 0; i < issued.size(); ++i)
         EXPECT_EQ(issued[i].stage, 30 + total - static_cast<int64_t>(i));
     EXPECT_EQ(CountRows("rebirths"), TransferCodes::KEPT_REBIRTHS);
-    EXPECT_EQ(LoadRebirth(issued.back().code)["data"], SaveText(static_cast<uint8_t>(total + 1 - issued.size())));
+    const int32_t oldest = static_cast<int32_t>(total + 1 - static_cast<int64_t>(issued.size()));
+    EXPECT_EQ(LoadRebirth(issued.back().code)["data"], At(uid, 30 + oldest, static_cast<uint8_t>(oldest)));
     EXPECT_TRUE(backend->IssueRebirthCodes("no-such-uid").empty());
 }
 
 TEST_F(RebirthTest, RebirthCodeGuessesAreCappedButNotForTheCodesOwnAccount)
 {
     const std::string uid = Register();
-    ASSERT_EQ(Start(Rebirth(uid, 40, Fair(40), SaveText()))["result"], 1);
+    ASSERT_EQ(Start(Rebirth(uid, 40, Fair(40), At(uid, 40)))["result"], 1);
     const std::string code = backend->IssueRebirthCodes(uid).at(0).code;
     // A caller without an account's secret gets no lookups at all.
     EXPECT_EQ(LoadRebirth(code, "no-secret")["errorCode"], "bad_request");
@@ -187,7 +195,7 @@ protected:
     {
         return Start({{"method", "start_rebirth"}, {"uid", uid}, {"stage", stage}, {"reward", reward},
                       {"isDouble", false}, {"levBuffMedal", 0}, {"maxReinforce", 1}, {"maxLev", 1},
-                      {"data", SaveText()}, {"ver", 100}});
+                      {"data", Base64(StageSaveBytes(uid, static_cast<int32_t>(stage)))}, {"ver", 100}});
     }
     void BuyMedalBuffs(const std::string& uid, int64_t count)
     {
@@ -218,6 +226,41 @@ TEST_F(RebirthRewardTest, TheServerPaysOnlyTheMedalsItComputesItself)
     // Before stage 30 there is no rebirth.
     EXPECT_EQ(Ask(uid, 29, 0)["error_code"], "too_early");
     EXPECT_EQ(CountRows("rebirths"), 4);
+}
+
+} // namespace
+} // namespace backend::testing
+
+namespace backend::testing {
+namespace {
+
+class RebirthStageTest : public TransferFixture {
+protected:
+    json Ask(const std::string& uid, int64_t stage, const std::string& data)
+    {
+        return Start({{"method", "start_rebirth"}, {"uid", uid}, {"stage", stage},
+                      {"reward", RebirthMedals::Asked(RebirthMedals::For(static_cast<int32_t>(stage), 0), false)},
+                      {"isDouble", false}, {"levBuffMedal", 0}, {"maxReinforce", 1}, {"maxLev", 1},
+                      {"data", data}, {"ver", 100}});
+    }
+};
+
+TEST_F(RebirthStageTest, TheStageIsTheOneOfTheAccountsOwnSave)
+{
+    const std::string uid = Register();
+    const std::string other = Register(NEW_PHONE);
+    // Claimed further than the save stands: refused, however fair the medals.
+    EXPECT_EQ(Ask(uid, 120, Base64(StageSaveBytes(uid, 57)))["error_code"], "wrong_stage");
+    // Another account's save, or a save without a readable stage.
+    EXPECT_EQ(Ask(uid, 57, Base64(StageSaveBytes(other, 57)))["error_code"], "wrong_data");
+    EXPECT_EQ(Ask(uid, 57, SaveText())["error_code"], "wrong_data");
+    EXPECT_EQ(CountRows("rebirths"), 0);
+    // The save's own stage, or less, is taken; the server keeps that stage.
+    const int64_t fair = RebirthMedals::Asked(RebirthMedals::For(57, 0), false);
+    EXPECT_EQ(Ask(uid, 57, Base64(StageSaveBytes(uid, 57)))["reward"], fair);
+    // The game's saves carry a checksum trailer.
+    EXPECT_EQ(Ask(uid, 40, Base64(engine::checksum::seal(StageSaveBytes(uid, 57))))["result"], 1);
+    EXPECT_EQ(backend->IssueRebirthCodes(uid).at(0).stage, 40);
 }
 
 } // namespace

@@ -442,15 +442,24 @@ TEST_F(ZUPvpTest, ThePanelAlwaysOpensOnTheLeaguePage)
 {
     EnterByButton();
     EXPECT_TRUE(h->is_on(Main("Toggles/Toggle0")));
+    EXPECT_TRUE(h->active(Main("Pages/League")));
+    // The records page, with the server's (empty) records.
+    transport->QueueReply(R"({"method":"pvp_get_result_list","result":1,"records":[]})");
     ASSERT_TRUE(h->click(Main("Toggles/Toggle2")));
+    h->step();
+    h->step();
     EXPECT_TRUE(h->is_on(Main("Toggles/Toggle2")));
     EXPECT_FALSE(h->is_on(Main("Toggles/Toggle0")));
+    EXPECT_TRUE(h->active(Main("Pages/Record")));
+    EXPECT_FALSE(h->active(Main("Pages/League")));
     ASSERT_TRUE(h->click(Main("BtnClose")));
     EXPECT_FALSE(h->active(kMain));
     EnterByButton();
     EXPECT_TRUE(h->is_on(Main("Toggles/Toggle0")));
     for (int n = 1; n < 4; ++n)
         EXPECT_FALSE(h->is_on(Main("Toggles/Toggle" + std::to_string(n)))) << n;
+    EXPECT_TRUE(h->active(Main("Pages/League")));
+    EXPECT_FALSE(h->active(Main("Pages/Record")));
 }
 
 TEST_F(ZUPvpTest, TheStandAloneButtonEntersAndTheSmallPanelShowsTheLeagueValues)

@@ -2,13 +2,19 @@
 // backend: a new player reads the first steps and takes the first gift,
 // skips to stage 57, closes the stage-30 step, is reborn with the medals the
 // server grants, finds the dungeon, relic and magic tabs open, and after a
-// restart still has the medals and the rebirth level.
+// restart still has the medals and the rebirth level. Then the battle view's
+// rebirth corner: the button and the level badge, and the how-to-use panel.
 #include <gtest/gtest.h>
 
 #include "battle/ZUBattleSettings.h"
 #include "battle/ZUGameController.h"
+#include "data/ZUDataManager.h"
 #include "economy/ZUQuestController.h"
+#include "economy/tutorial/ZUInputName.h"
 #include "economy/tutorial/ZUTutorialController.h"
+#include "modes/ZUDungeonController.h"
+#include "shell/VALUE_CHANGE_CATEGORY.h"
+#include "shell/ZUValueChangeDetector.h"
 #include "shell/PopupManager.h"
 #include "shell/main/TabStart.h"
 #include "tests/scenarios/StartupFixture.h"
@@ -156,6 +162,128 @@ TEST_F(RebirthPopupScenario, TheBattleButtonOpensThePopupAndTheServerPaysItsMeda
     ASSERT_TRUE(H().run_until([&] { return PanelShows(TUTORIAL_INDEX::REBIRTH); }, 600));
     EXPECT_EQ(H().text("IdleGameUI/Tutorial/Novel/Text"),
               "Rebirth complete! Total rebirths: " + std::to_string(rebirths + 1) + ". You received 100 medals.");
+}
+
+
+constexpr const char* kBadge = "IdleGameUI/MainScreen/BattleView/RebirthLevel";
+constexpr const char* kLevelPopup = "IdleGameUI/Popups/RebirthLevel Detail/Panel";
+
+class RebirthCornerScenario : public TutorialScenario {};
+
+TEST_F(RebirthCornerScenario, TheLevelBadgeFollowsTheLevelAndOpensItsPopup)
+{
+    Enter(true);
+    User().SetTutorialDone(TUTORIAL_INDEX::FIRST_GAME_START, true);
+    EXPECT_EQ(H().text(std::string(kBadge) + "/Text"), "Lv.0");
+    // The rebirth broadcasts its new level; the badge reads it from the user.
+    User().SetLevel_RebirthStage50(2);
+    ZUValueChangeDetector::Instance()->Detect_Value_Int(ValueChangeKeys::LEV_REBIRTH, 99);
+    H().step();
+    EXPECT_EQ(H().text(std::string(kBadge) + "/Text"), "Lv.2");
+
+    ASSERT_TRUE(H().click(kBadge)) << H().last_error();
+    H().step();
+    ASSERT_NE(PopupManager::Instance()->FindShowedPopup(POPUP::LEV_REBIRTH), nullptr);
+    EXPECT_EQ(H().text(std::string(kLevelPopup) + "/Lev"), "Lv.2");
+    EXPECT_EQ(H().text(std::string(kLevelPopup) + "/QuestGold"), "+ 100%");
+    EXPECT_EQ(H().text(std::string(kLevelPopup) + "/QuestTime"), "- 9.1%");
+    EXPECT_EQ(H().text(std::string(kLevelPopup) + "/QuestCost"), "- 10.8%");
+}
+
+TEST_F(RebirthCornerScenario, TheRebirthButtonAndBadgeShowInStageBattlesOnly)
+{
+    Enter(true);
+    ZUGameController& gc = *ZUGameController::Instance();
+    EXPECT_TRUE(H().active(kRebirthButton));
+    EXPECT_TRUE(H().active(kBadge));
+    ASSERT_TRUE(ZUDungeonController::Find()->EnterDungeon(0, 0, 0));
+    ASSERT_TRUE(H().run_until(
+        [&] { return gc.GetTypeIngame() == ZUGameController::TYPE_INGAME::DUNGEON && gc.IsFighting(); }, 600));
+    H().step();
+    // The dungeon's own controls take that corner.
+    EXPECT_FALSE(H().active(kRebirthButton));
+    EXPECT_FALSE(H().active(kBadge));
+    ZUDungeonController::Find()->GetUpgradeController()->ForceComplete(ZUDungeonController::INDEX_ING_TIME);
+    H().advance(1.3, 60);
+    PopupManager::Instance()->CloseLastPopup();
+    ASSERT_TRUE(H().run_until(
+        [&] { return gc.GetTypeIngame() == ZUGameController::TYPE_INGAME::STAGE && gc.IsFighting(); }, 600));
+    H().step();
+    EXPECT_TRUE(H().active(kRebirthButton));
+    EXPECT_TRUE(H().active(kBadge));
+}
+
+TEST_F(RebirthCornerScenario, TheHowToUsePanelClosesTheStepOnThePanel)
+{
+    Enter(true);
+    ASSERT_TRUE(H().run_until([&] { return PanelShows(TUTORIAL_INDEX::FIRST_GAME_START); }, 600));
+    H().find("IdleGameUI/Tutorial/HowToUse")->set_active(true);
+    H().step();
+    ASSERT_TRUE(H().click("IdleGameUI/Tutorial/HowToUse/BtnClose")) << H().last_error();
+    H().step();
+    EXPECT_FALSE(H().active("IdleGameUI/Tutorial/HowToUse"));
+    EXPECT_FALSE(H().active(kPanel));
+    EXPECT_TRUE(User().GetTutorialDone(TUTORIAL_INDEX::FIRST_GAME_START));
+    EXPECT_FALSE(Tutorial().IsShow());
+    // The step's ending follows as with confirm: the gift popup.
+    EXPECT_NE(PopupManager::Instance()->FindShowedPopup(POPUP::COMMON_STRICT), nullptr);
+}
+
+TEST_F(RebirthCornerScenario, ANameInputStepOpensTheNameInputPanelAndStaysOpen)
+{
+    Enter(true);
+    ASSERT_TRUE(H().run_until([&] { return PanelShows(TUTORIAL_INDEX::FIRST_GAME_START); }, 600));
+    // No step of the table has this type; the panel still handles it.
+    ZUTutorial& panel = *Tutorial().Panel();
+    panel._tutoData->_type = TUTORIAL_TYPE::INPUT_TEXT;
+    panel.RefreshHowToUse();
+    H().step();
+    const engine::GameObject* input = H().find("IdleGameUI/Tutorial/InputName");
+    ASSERT_NE(input, nullptr);
+    EXPECT_NE(input->get<ZUInputName>(), nullptr);
+    EXPECT_TRUE(H().active(kPanel));
+    EXPECT_FALSE(User().GetTutorialDone(TUTORIAL_INDEX::FIRST_GAME_START));
+}
+
+
+class FirstRebirthScenario : public TutorialScenario {};
+
+TEST_F(FirstRebirthScenario, ARequestInFlightDoesNotSwallowTheFirstRebirth)
+{
+    Enter(true);
+    ReadThrough(TUTORIAL_INDEX::FIRST_GAME_START);
+    ASSERT_TRUE(H().click(kStrictConfirm)) << H().last_error();
+    Settle();
+    ZUGameController::Instance()->Test_SkipStage(40);
+    ASSERT_TRUE(H().run_until([&] { return PanelShows(TUTORIAL_INDEX::FIRST_STAGE50); }, 600));
+    const double medals = User().GetToken(TOKEN::MEDAL).GetDouble();
+    const size_t pages = Tutorial().GetTutoData(TUTORIAL_INDEX::FIRST_STAGE50)->_texts.size();
+    for (size_t page = 1; page < pages; ++page)
+        ASSERT_TRUE(H().click(kContinue)) << H().last_error();
+    // Another request is on its way when the step is confirmed.
+    ASSERT_TRUE(ZULambdaAPI::Instance()->CallPreSave());
+    ASSERT_TRUE(ZULambdaAPI::Instance()->IsWaitingResponse());
+    ASSERT_TRUE(H().click(kConfirm)) << H().last_error();
+    ASSERT_TRUE(H().run_until([&] { return User().GetArchievement_totalRebirth() == 1; }, 600)) << H().dump_tree();
+    Settle();
+    EXPECT_EQ(User().GetToken(TOKEN::MEDAL).GetDouble(), medals + 1000.0);
+    EXPECT_EQ(User().GetLastMaxStage(), 41);
+}
+
+TEST_F(RebirthPopupScenario, TheQuestBuffLevelRisesAtARebirthAndStopsAtTheLastQuest)
+{
+    Enter(true);
+    const ZUDataManager& data = ZUDataManager::Instance();
+    const int last = data.GetQuestsNum() - 1;
+    User().SetCurrentFloor(data.GetQuestInfo(last).BuffOenCondition() + 1);
+    User().SetLevel_QuestBuff(last - 1);
+    ZUGameController::Instance()->Rebirth();
+    EXPECT_EQ(User().GetLevel_QuestBuff(), last);
+    // There is no quest past the last for the next rebirth to read.
+    User().SetCurrentFloor(data.GetQuestInfo(last).BuffOenCondition() + 1);
+    ZUGameController::Instance()->Rebirth();
+    EXPECT_EQ(User().GetLevel_QuestBuff(), last);
+    EXPECT_EQ(User().GetArchievement_totalRebirth(), 2);
 }
 
 } // namespace

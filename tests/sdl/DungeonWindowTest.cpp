@@ -48,27 +48,6 @@ protected:
                 deck->InforceMinionDeck(m._id, 300);
     }
 
-    bool FramesUntil(const std::function<bool()>& done, int maxFrames)
-    {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done())
-                return true;
-            if (window->run(H().app(), {1, true, {}}) != 0)
-                return false;
-        }
-        return done();
-    }
-    // A mouse click on the middle of a control, as the player would.
-    void Click(const std::string& path)
-    {
-        engine::GameObject* obj = engine::find_path(path);
-        ASSERT_NE(obj, nullptr) << path;
-        ASSERT_TRUE(obj->active_in_hierarchy()) << path;
-        const engine::Rect r = engine::RectLayout::screen_rect(*obj);
-        const engine::Vec2 at = window->to_window({(r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f});
-        window->push_click(at.x, at.y);
-        Frames(2);
-    }
     static std::string Popup(POPUP popup) { return "IdleGameUI/Popups/" + std::string(Popups::RootName(popup)); }
 };
 
