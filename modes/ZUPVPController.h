@@ -123,18 +123,18 @@ public:
     void FlagLoadedRecord() override { _boards.FlagLoadedRecord(); }
     void ResponsePvpRecord() override;
     void CleaRankings() override { _boards.ClearRankings(); }
-    void AddRanking(const PvpRanking& r) override { _boards.AddRanking(r); }
+    void AddRanking(const PvpRanking& r) override { PushFlagIntoPool(r._nation); _boards.AddRanking(r); }
     void FlagLoadedRanking() override { _boards.FlagLoadedRanking(); }
     void ResponsePvpRanking(int ground, int groundMinRating, int groundMaxRating, int rewardDia,
                             int rewardHonor) override;
     void CleaTop100() override { _boards.ClearTop100(); }
-    void AddRankingTop100(const PvpRanking& r) override { _boards.AddTop100(r); }
+    void AddRankingTop100(const PvpRanking& r) override { PushFlagIntoPool(r._nation); _boards.AddTop100(r); }
     void FlagLoadedTop100() override { _boards.FlagLoadedTop100(); }
     void ClearTop100Reward() override { _boards.ClearTop100Reward(); }
     void AddRankingTop100Reward(int sunwi, int reward) override { _boards.AddTop100Reward(sunwi, reward); }
     void ResponseTop100() override;
     void ClearOldRankingTop100() override { _boards.ClearOldTop100(); }
-    void AddOldRankingTop100(const PvpRanking& r) override { _boards.AddOldTop100(r); }
+    void AddOldRankingTop100(const PvpRanking& r) override { PushFlagIntoPool(r._nation); _boards.AddOldTop100(r); }
     void ResponseOldTop100() override;
     const PvpBoards& Boards() const { return _boards; }
 
