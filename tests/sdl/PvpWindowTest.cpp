@@ -10,16 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "XvfbDisplay.h"
+#include "GameWindowFixture.h"
 #include "backend/Backend.h"
 #include "battle/ZUGameController.h"
-#include "economy/tutorial/ZUTutorialController.h"
 #include "engine/Objects.h"
-#include "engine/sdl/PngWriter.h"
-#include "engine/sdl/Presenter.h"
 #include "engine/ui/RectLayout.h"
 #include "modes/ZUPVPController.h"
-#include "scenarios/StartupFixture.h"
 #include "server/ZUBackendConnection.h"
 #include "shell/POPUP.h"
 #include "shell/PopupManager.h"
@@ -27,13 +23,12 @@
 
 namespace {
 
-using engine::sdl::Presenter;
-
 constexpr const char* MAIN = "IdleGameUI/MainScreen/Pvp/Main";
 constexpr const char* INGAME = "IdleGameUI/MainScreen/BattleView/PvpIngame";
 
-class PvpWindowTest : public scenarios::StartupFixture {
+class PvpWindowTest : public sdltest::GameWindowFixture {
 protected:
+    // Two devices on one backend: the fixture's own start is replaced.
     void SetUp() override
     {
         if (!display.available())
@@ -52,68 +47,21 @@ protected:
         ASSERT_TRUE(H().run_until([] { return !ZULambdaAPI::Instance()->IsWaitingResponse(); }));
 
         // The attacker's device, in the window.
-        window = std::make_unique<Presenter>();
+        window = std::make_unique<engine::sdl::Presenter>();
         engine::sdl::WindowOptions options;
-        options.width = 540;
-        options.height = 960;
+        options.width = windowWidth;
+        options.height = windowHeight;
         ASSERT_TRUE(window->open(options)) << window->error();
         baseConfig.screen_width = window->width();
         baseConfig.screen_height = window->height();
         Launch(ZUBackendConnection::InProcess(server), data.path() / "attacker");
+        // Past stage 50 (PVP is open) and no tutorial step over the screens.
+        for (int32_t i = 0; i < static_cast<int32_t>(TUTORIAL_INDEX::MAX); ++i)
+            ZULocalUser::Instance().SetTutorialDone(static_cast<TUTORIAL_INDEX>(i), true);
         WalkThroughIntro();
         ASSERT_TRUE(RunUntilMainScene()) << H().dump_tree();
-        // PVP opens after stage 50; set before the first battle is built,
-        // which binds the button and would start the new player's tutorial.
-        ZULocalUser::Instance().SetTutorialDone(TUTORIAL_INDEX::FIRST_GAME_START, true);
-        ZULocalUser::Instance().SetTutorialDone(TUTORIAL_INDEX::FIRST_STAGE50, true);
-        ZULocalUser::Instance().SetTutorialDone(TUTORIAL_INDEX::FIRST_PVP, true);
-        Frames(30);
+        Frames(60);
         ASSERT_TRUE(ZUGameController::IsInited());
-        ZUGameController::Instance()->LoadFloor();
-        Frames(90);
-        // The first tutorial step was already on its way: put away.
-        if (engine::GameObject* tutorial = engine::find("Tutorial"))
-            tutorial->set_active(false);
-        if (ZUTutorialController* tutorials = engine::find_first<ZUTutorialController>())
-            tutorials->OnClosed();
-        Frames(2);
-    }
-    void TearDown() override
-    {
-        StartupFixture::TearDown();
-        window.reset();
-    }
-
-    void Frames(long n) { ASSERT_EQ(window->run(H().app(), {n, true, {}}), 0); }
-    bool FramesUntil(const std::function<bool()>& done, int maxFrames)
-    {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done())
-                return true;
-            if (window->run(H().app(), {1, true, {}}) != 0)
-                return false;
-        }
-        return done();
-    }
-    void Shot(const std::string& name)
-    {
-        if (const char* dir = std::getenv("ZU_TEST_SHOTS"))
-            engine::sdl::PngWriter::write(std::string(dir) + "/" + name + ".png", window->snapshot());
-    }
-    // A mouse click on the middle of a control, as the player would.
-    void Click(const std::string& path)
-    {
-        engine::GameObject* obj = engine::find_path(path);
-        ASSERT_NE(obj, nullptr) << path;
-        ASSERT_TRUE(obj->active_in_hierarchy()) << path;
-        const engine::Vec2 at = window->to_window(Centre(path));
-        window->push_click(at.x, at.y);
-        Frames(2);
-    }
-    static engine::Vec2 Centre(const std::string& path)
-    {
-        const engine::Rect r = engine::RectLayout::screen_rect(*engine::find_path(path));
-        return {(r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f};
     }
     // The control lies wholly on the screen.
     void ExpectOnScreen(const std::string& path)
@@ -128,8 +76,6 @@ protected:
     bool Idle() { return FramesUntil([] { return !ZULambdaAPI::Instance()->IsWaitingResponse(); }, 300); }
     static std::string Popup(POPUP popup) { return "IdleGameUI/Popups/" + std::string(Popups::RootName(popup)); }
 
-    sdltest::XvfbDisplay display;
-    std::unique_ptr<Presenter> window;
     std::shared_ptr<backend::Backend> server;
     std::string defender;
 };
