@@ -6,6 +6,7 @@
 #include "modes/ZUPVPController.h"
 #include "modes/screens/DungeonScreens.h"
 #include "modes/screens/PvpBoardScreens.h"
+#include "modes/screens/PvpPopupBuilders.h"
 #include "shell/GameRegistry.h"
 #include "state/ZUUpgradeController.h"
 
@@ -13,6 +14,7 @@ void RegisterModes(GameRegistry& registry)
 {
     DungeonScreens::Register(registry.Resources());
     ZUDungeonReplies::Register(registry.Replies());
+    PvpPopupBuilders::Register(registry.Resources());
     PvpBoardScreens::Register(registry.Resources());
     // The dungeons and their own timer table, below the battle controller.
     registry.Controllers().Add([](engine::GameObject& gameController) {

@@ -16,6 +16,9 @@
 #include "engine/Random.h"
 #include "modes/PvpDeckString.h"
 #include "modes/PvpEnemyDeck.h"
+#include "modes/screens/PopupPvpMatch.h"
+#include "modes/screens/ZULoadingPVP.h"
+#include "modes/screens/ZUPvp.h"
 #include "server/KWAnalytics.h"
 #include "server/ZULambdaAPI.h"
 #include "server/ZULambdaNotice.h"
@@ -27,6 +30,7 @@
 #include "state/UpgradeEvents.h"
 #include "state/ZULocalUser.h"
 #include "weapons/ZUMagicController.h"
+#include "weapons/screens/BtnMagic.h"
 
 namespace {
 
@@ -97,6 +101,8 @@ void ZUPVPController::Init()
     _pvpRelics.clear();
     _pvpMagics.clear();
     _isSetPvpInfo = false;
+    _poolFlags.clear();
+    DefaultPushFlagIntoPool();
     if (ZULambdaAPI* api = ZULambdaAPI::Instance())
         api->RegistNotifyRequest(ZU_REQUEST::ERROR, &game_object());
 }
@@ -108,6 +114,8 @@ void ZUPVPController::RequestPVPEnter()
     ZULambdaAPI* api = ZULambdaAPI::Instance();
     if (!api || !api->CallPvpEnter(MinionString(), RelicString(), MagicString()))
         return;
+    if (ZUPvp* menu = _pvpMenu.get())
+        menu->ShowPvpMain();
     if (KWAnalytics* analytics = Analytics())
         analytics->EventLeagueEnter();
 }
@@ -126,6 +134,7 @@ void ZUPVPController::ResponsePVPEnter(int ground, int rating, const std::string
     _ground = ground;
     _rating = rating;
     _nation = nation;
+    PushFlagIntoPool(_nation);
     _secCloseLeague = secCloseLeague;
     _weekNumRemain = weekNumRemain;
     _leagueVer = leagueVer;
@@ -135,6 +144,8 @@ void ZUPVPController::ResponsePVPEnter(int ground, int rating, const std::string
     Broadcast(INDEX_RATING, _rating);
     ApplyTickets(tickets, remainTime);
     Broadcast(INDEX_LEAGUE_GROUND, _ground);
+    if (ZUPvp* menu = _pvpMenu.get())
+        menu->RefreshInfo();
 }
 
 void ZUPVPController::ResetShopForNewLeague(int leagueNum)
@@ -192,15 +203,21 @@ void ZUPVPController::ResponsePVPMatch(const std::string& pvpUid, const std::str
     _enemyLoseDefNum = enemyLoseDef;
     _enemyLeagueVer = enemyLeagueVer;
     _enemyNation = enemyNation;
+    PushFlagIntoPool(_enemyNation);
     _secCloseLeague = secCloseLeague;
     _weekNumRemain = weekNumRemain;
     const ZUDataManager& data = ZUDataManager::Instance();
     _pvpMinions = PvpEnemyDeck::Read(minions, PvpEnemyDeck::Minions(data));
     _pvpRelics = PvpEnemyDeck::Read(relics, PvpEnemyDeck::Relics(data));
     _pvpMagics = PvpEnemyDeck::Read(magics, PvpEnemyDeck::Magics(data));
-    if (PopupManager* pm = PopupManager::Instance())
-        if (!pm->FindShowedPopup(POPUP::PVP_MATCH))
-            pm->Show(POPUP::PVP_MATCH, 0, engine::Value(int64_t{0}));
+    PopupManager* pm = PopupManager::Instance();
+    if (!pm)
+        return;
+    engine::GameObject* shown = pm->FindShowedPopup(POPUP::PVP_MATCH);
+    if (PopupPvpMatch* popup = shown ? shown->get<PopupPvpMatch>() : nullptr)
+        popup->RefreshWithMatchedEnemy();
+    else if (!shown)
+        pm->Show(POPUP::PVP_MATCH, 0, engine::Value(int64_t{0}));
 }
 
 int ZUPVPController::GetCurrentEnemyAverageReinforce() const
@@ -218,13 +235,19 @@ int ZUPVPController::GetCurrentEnemyAverageReinforce() const
 void ZUPVPController::RequestPVPStart()
 {
     _numMatch = 0;
+    ZULoadingPVP* loading = _loadingPvp.get();
+    if (loading)
+        loading->Show();
     if (PopupManager* pm = PopupManager::Instance())
         pm->ClosePopupIfAlive(POPUP::PVP_MATCH);
     ZULambdaAPI* api = ZULambdaAPI::Instance();
     _isStarting = api && api->CallPvpStart();
     // A start that was not sent gets no reply to lift the curtain: say so now.
-    if (!_isStarting)
+    if (!_isStarting) {
+        if (loading)
+            loading->Lift();
         ZULambdaNotice::Show(PopupCommon::DESC::AWS_UNKNOWN_ERROR);
+    }
 }
 
 void ZUPVPController::NotifyReq(const engine::Value&)
@@ -242,16 +265,22 @@ void ZUPVPController::ResponsePVPStart(int tickets, int remainTime, int secClose
 {
     _isMatched = false;
     _isStarting = false;
-    if (ZUGameController* battle = Battle())
+    // The curtain switches the battle once it has been up long enough.
+    if (ZULoadingPVP* loading = _loadingPvp.get())
+        loading->Load();
+    else if (ZUGameController* battle = Battle())
         battle->PrepareForPVP();
     _leagueNum = leagueNum;
     _secCloseLeague = secCloseLeague;
     _weekNumRemain = weekNumRemain;
     ApplyTickets(tickets, remainTime);
     RestartTimer(INDEX_ING_TIME, Defs::TIME_PVP_ING);
+    _isPvpBattleOn = true;
     _fireEnemyMagicIndex = 0;
     if (!_pvpMagics.empty())
         StartEnemyMagicTimer(engine::rng().range_float(TIME_MIN_SPAWN_MAGIC, TIME_MAX_SPAWN_MAGIC));
+    if (ZUPvp* menu = _pvpMenu.get())
+        menu->ShowPvpIngame();
 }
 
 // ---- The opponent's spells ------------------------------------------------------------------
@@ -261,14 +290,25 @@ void ZUPVPController::StartEnemyMagicTimer(float seconds) { RestartTimer(INDEX_E
 void ZUPVPController::FireEnemyMagic()
 {
     // A spell left over from an ended battle must not reach the next one.
-    if (!IsFightingPvp() || _fireEnemyMagicIndex >= static_cast<int>(_pvpMagics.size()))
+    if (!_isPvpBattleOn || _fireEnemyMagicIndex >= static_cast<int>(_pvpMagics.size()))
         return;
+    if (!IsFightingPvp()) {
+        // Due while the battle is still being built under the curtain: it
+        // waits for the fight.
+        if (IsPvpBattleComing())
+            StartEnemyMagicTimer(TIME_SILENCED_RETRY);
+        return;
+    }
     ZUMagicController* magics = ZUMagicController::Find();
     if (magics && magics->IsSilentEnemy()) {
         StartEnemyMagicTimer(TIME_SILENCED_RETRY);
         return;
     }
-    const PvpEnemyData spell = _pvpMagics[_fireEnemyMagicIndex++];
+    const int position = _fireEnemyMagicIndex++;
+    const PvpEnemyData spell = _pvpMagics[static_cast<size_t>(position)];
+    if (position < static_cast<int>(_pvpEnemyMagicButtons.size()))
+        if (BtnMagic* button = _pvpEnemyMagicButtons[static_cast<size_t>(position)].get())
+            button->SetNoInteractableOn(false);
     if (magics)
         magics->RunEnemyMagic(spell._index, spell._level);
     if (_fireEnemyMagicIndex < static_cast<int>(_pvpMagics.size()))
@@ -289,9 +329,12 @@ void ZUPVPController::RequestPVPEnd(bool isVictory)
 {
     // The battle is over now: neither its limit nor a spell may outlive it.
     StopBattleTimers();
+    _isPvpBattleOn = false;
     if (isVictory)
         ZULocalUser::Instance().SaveTemporarilyPvpVictory();
     _endTask = start_task(SendEnd(isVictory));
+    if (ZUPvp* menu = _pvpMenu.get())
+        menu->ShowPvpMain();
 }
 
 engine::Task ZUPVPController::SendEnd(bool isVictory)
@@ -332,6 +375,8 @@ void ZUPVPController::ResponsePVPEnd(bool isV, int ground, int rating, int winRa
         pm->Show(POPUP::DEFEATED_PVP, 0, engine::Value(int64_t{0}));
     }
     ZULocalUser::Instance().ClearTemporarilyPvpVictory();
+    if (ZUPvp* menu = _pvpMenu.get())
+        menu->RefreshInfo();
     StopBattleTimers();
 }
 

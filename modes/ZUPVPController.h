@@ -16,7 +16,9 @@
 // controller runs Init once and calls RequestPVPEnd at the battle's end.
 // Nothing of its own is saved: tickets and rating belong to the server, the
 // league last seen to the local user. Main thread only.
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,11 @@
 #include "shell/main/IPvpLink.h"
 #include "state/ZUUpgradeController.h"
 
-class ZUGameController;
+class BtnMagic;
 class TopMenuPvpRanking;
+class ZUGameController;
+class ZULoadingPVP;
+class ZUPvp;
 
 class ZUPVPController : public engine::Component, public IPvpLink, public engine::TableViewDataSource {
 public:
@@ -97,7 +102,7 @@ public:
     void ResponseBojoStart(int ground, int rating) override;
     void ResponsePVPEnter(int ground, int rating, const std::string& nation, int tickets, int remainTime,
                           int secCloseLeague, int leagueVer, int weekNumRemain, int leagueNum) override;
-    void ResponseLeagueClose() override {}
+    void ResponseLeagueClose() override;
     void CountMatchTry() override { ++_numMatch; }
     void ResponsePVPMatch(const std::string& pvpUid, const std::string& enemyname, int enemyGround, int enemyRating,
                           int winRating, int loseRating, const std::string& minions, const std::string& relics,
@@ -118,18 +123,18 @@ public:
     void FlagLoadedRecord() override { _boards.FlagLoadedRecord(); }
     void ResponsePvpRecord() override;
     void CleaRankings() override { _boards.ClearRankings(); }
-    void AddRanking(const PvpRanking& r) override { _boards.AddRanking(r); }
+    void AddRanking(const PvpRanking& r) override { PushFlagIntoPool(r._nation); _boards.AddRanking(r); }
     void FlagLoadedRanking() override { _boards.FlagLoadedRanking(); }
     void ResponsePvpRanking(int ground, int groundMinRating, int groundMaxRating, int rewardDia,
                             int rewardHonor) override;
     void CleaTop100() override { _boards.ClearTop100(); }
-    void AddRankingTop100(const PvpRanking& r) override { _boards.AddTop100(r); }
+    void AddRankingTop100(const PvpRanking& r) override { PushFlagIntoPool(r._nation); _boards.AddTop100(r); }
     void FlagLoadedTop100() override { _boards.FlagLoadedTop100(); }
     void ClearTop100Reward() override { _boards.ClearTop100Reward(); }
     void AddRankingTop100Reward(int sunwi, int reward) override { _boards.AddTop100Reward(sunwi, reward); }
     void ResponseTop100() override;
     void ClearOldRankingTop100() override { _boards.ClearOldTop100(); }
-    void AddOldRankingTop100(const PvpRanking& r) override { _boards.AddOldTop100(r); }
+    void AddOldRankingTop100(const PvpRanking& r) override { PushFlagIntoPool(r._nation); _boards.AddOldTop100(r); }
     void ResponseOldTop100() override;
     const PvpBoards& Boards() const { return _boards; }
 
@@ -197,6 +202,7 @@ private:
     void StartEnemyMagicTimer(float seconds);
     void FireEnemyMagic();
     void StopBattleTimers();
+    bool IsPvpBattleComing() const;
     void ResetShopForNewLeague(int leagueNum);
     engine::Task SendEnd(bool isVictory);
 
@@ -229,4 +235,53 @@ private:
     int _fireEnemyMagicIndex = 0;
     engine::TaskHandle _endTask;
     PvpBoards _boards;
+
+    // ---- The PVP screens, the opponent's spell buttons and the flags --------------
+public:
+    static constexpr const char* NO_NATION = "00";
+    struct WinLose {
+        int winAtk = 0, loseAtk = 0, winDef = 0, loseDef = 0;
+    };
+
+    // Set by the screen builder; every call below copes with their absence.
+    engine::Ref<ZULoadingPVP> _loadingPvp;
+    engine::Ref<ZUPvp> _pvpMenu;
+    std::array<engine::Ref<BtnMagic>, 3> _pvpEnemyMagicButtons;
+
+    // One button per opponent spell (ready look, not pressable); the rest hidden.
+    void PrepareEnemyMagicBtns();
+    void AniFxSilentsEnemy() override;
+    void StopSilenceEnemy() override;
+
+    // The flag sprites by nation code, from the icon holder's flags; a code
+    // without a sprite is tried again next time.
+    void DefaultPushFlagIntoPool();
+    void PushFlagIntoPool(const std::string& isoNation);
+    // The pooled sprite, or "" when the code has none.
+    std::string GetFlagSprite(const std::string& isoNation) const;
+    // The pooled sprite, else the "00" flag.
+    std::string GetFlagSpriteOrDefault(const std::string& isoNation) const;
+
+    // The main view has been filled with league values.
+    bool IsLoaded() const { return _isInfoLoaded; }
+    void SetLoaded(bool isLoaded) { _isInfoLoaded = isLoaded; }
+    const std::string& GetNation() const { return _nation; }
+    int GetLeagueVer() const { return _leagueVer; }
+    int GetSecCloseLeague() const { return _secCloseLeague; }
+    int GetWeekNumRemain() const { return _weekNumRemain; }
+    const std::string& GetLastEnemyNation() const { return _enemyNation; }
+    WinLose GetWinLose() const { return {_winAtkNum, _loseAtkNum, _winDefNum, _loseDefNum}; }
+    WinLose GetEnemyWinLose() const
+    {
+        return {_enemyWinAtkNum, _enemyLoseAtkNum, _enemyWinDefNum, _enemyLoseDefNum};
+    }
+
+private:
+    void SetEnemyMagicButton(size_t pos, bool isUsed, int magicIndex);
+
+    std::map<std::string, std::string> _poolFlags;
+    bool _isInfoLoaded = false;
+    // Between the start reply and the battle's end: a spell due before the
+    // battle has been built waits for it.
+    bool _isPvpBattleOn = false;
 };

@@ -6,23 +6,12 @@
 #include "data/ZUDataManager.h"
 #include "collection/TemplateCell.h"
 #include "engine/Text.h"
+#include "modes/ZUPVPController.h"
 #include "shell/RichText.h"
 #include "shell/main/ZUSpriteProvider.h"
 #include "state/ZULocalUser.h"
 
 namespace PvpRowParts {
-
-namespace {
-
-constexpr const char* NO_NATION = "00";
-
-bool IsNationCode(const std::string& code)
-{
-    auto alnum = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
-    return code.size() == 2 && alnum(code[0]) && alnum(code[1]);
-}
-
-} // namespace
 
 int ClampGround(int ground) { return std::clamp(ground, 0, static_cast<int>(Defs::MAX_LEAGUE_GROUND)); }
 
@@ -62,15 +51,12 @@ void ShowTierOrHide(engine::Image* image, int ground)
     image->game_object().set_active(ShowTier(image, ground));
 }
 
-std::string FlagSprite(const std::string& nation)
-{
-    return std::string("flags/") + (IsNationCode(nation) ? nation : NO_NATION);
-}
-
 void ShowFlag(engine::Image* image, const std::string& nation)
 {
-    if (image)
-        image->set_sprite(FlagSprite(nation));
+    if (!image)
+        return;
+    const ZUPVPController* pvp = ZUPVPController::Find();
+    image->set_sprite(pvp ? pvp->GetFlagSpriteOrDefault(nation) : std::string("flags/") + ZUPVPController::NO_NATION);
 }
 
 void SetText(engine::Text* text, const std::string& value)

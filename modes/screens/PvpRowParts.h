@@ -29,8 +29,8 @@ bool ShowTier(engine::Image* image, int ground);
 // The tier icon's object shown with its icon, hidden for ground 0.
 void ShowTierOrHide(engine::Image* image, int ground);
 
-// The flag of a nation code, the "00" flag for an unknown or missing code.
-std::string FlagSprite(const std::string& nation);
+// The nation's flag from the PVP controller's pool, the "00" flag for a
+// code without one.
 void ShowFlag(engine::Image* image, const std::string& nation);
 
 void SetText(engine::Text* text, const std::string& value);

@@ -4,6 +4,7 @@
 
 #include "economy/screens/EconomyScreenParts.h"
 #include "engine/ui/Button.h"
+#include "modes/screens/PvpPanelBuilder.h"
 #include "shell/screens/ScreenParts.h"
 
 namespace PvpScreens {
@@ -21,6 +22,7 @@ void BuildInMainScreen(engine::GameObject& mainScreen)
     obj.add_component<engine::Button>();
     ScreenParts::Label("Text", obj, {0.0f, 0.0f}, {110.0f, 70.0f}, 18.0f, ScreenParts::Localized("uiLeagueTitle"))
         .set_best_fit(true);
+    PvpPanelBuilder::BuildPvpPanel(mainScreen);
 }
 
 } // namespace PvpScreens

@@ -1,7 +1,8 @@
 #pragma once
 // The PVP entry of the main screen: the battle view's PVP button
 // ("BattleView/BtnPvp"), whose action the battle controller binds at each
-// rebuild (enter the league once the stage-50 tutorial is done).
+// rebuild (enter the league once the stage-50 tutorial is done), and the
+// PVP panel it opens (PvpPanelBuilder).
 #include "engine/GameObject.h"
 
 namespace PvpScreens {

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "data/SystemLanguage.h"
+#include "data/ZUNationCodes.h"
 #include "engine/Objects.h"
 
 ZUSpriteProvider* ZUSpriteProvider::Find()
@@ -23,6 +25,12 @@ bool ZUSpriteProvider::Apply(engine::Image* image, const std::vector<std::string
     }
     image->set_sprite(list[static_cast<size_t>(index)]);
     return true;
+}
+
+std::string ZUSpriteProvider::FindFlag(const std::string& code) const
+{
+    const auto it = _iconFlags.find(code);
+    return it == _iconFlags.end() ? std::string() : it->second;
 }
 
 namespace {
@@ -53,4 +61,10 @@ void ZUSpriteProvider::FillPlaceholders(int minions, int relics, int quests)
     _iconSpec = Names("spec", 2);
     _iconAtkPhysic = "icon/atk_physic";
     _iconAtkMagic = "icon/atk_magic";
+    // One flag per code of the nation table; Unknown ends it and gives "00".
+    _iconFlags.clear();
+    for (int l = 0; l <= static_cast<int>(SystemLanguage::Unknown); ++l) {
+        const std::string code(ZUNationCodes::GetNationCode(static_cast<SystemLanguage>(l)));
+        _iconFlags[code] = "flags/" + code;
+    }
 }

@@ -17,7 +17,7 @@ protected:
     static std::string RankingRow(const std::string& uid, const std::string& name, int rating, int winAtk = 0)
     {
         return R"({"uid":")" + uid + R"(","uname":")" + name + R"(","rating":)" + std::to_string(rating) +
-               R"(,"nation":"KR","win_atk":)" + std::to_string(winAtk) + R"(,"lose_atk":1,"win_def":2,"lose_def":3})";
+               R"(,"nation":"kr","win_atk":)" + std::to_string(winAtk) + R"(,"lose_atk":1,"win_def":2,"lose_def":3})";
     }
     void QueueRankings(int ground)
     {
@@ -121,7 +121,7 @@ TEST_F(ZUPVPControllerBoardsTest, APlacedPlayerSeesTheRankingHighestRatingFirst)
     EXPECT_EQ(CellText(kRankingTable, 2, "LoseNum"), "Defense: 2 / <color=\"#881100FF\">3</color>");
     EXPECT_TRUE(CellActive(kRankingTable, 0, "Mine"));
     EXPECT_FALSE(CellActive(kRankingTable, 1, "Mine"));
-    EXPECT_EQ(CellSprite(kRankingTable, 1, "Nation"), "flags/KR");
+    EXPECT_EQ(CellSprite(kRankingTable, 1, "Nation"), "flags/kr");
     EXPECT_EQ(h->text(std::string(kHeader) + "/GroundTitle"), "Silver(Tier 1)");
     EXPECT_EQ(h->text(std::string(kHeader) + "/RangeRating"), "1000~1500");
     EXPECT_EQ(h->text(std::string(kHeader) + "/RewardDia"), "30");
@@ -212,7 +212,7 @@ TEST_F(ZUPVPControllerBoardsTest, AnEarlierLeagueArrivingWithItsPopupClosedIsKep
 TEST_F(ZUPVPControllerBoardsTest, TheOpenEarlierLeaguePopupSortsAndDrawsItsReply)
 {
     transport->QueueReply(R"({"result":1,"method":"get_old_top_100","old_top100":[)"
-                          R"({"uid":"a","uname":"A","rating":10,"ground":3,"nation":"JP"},)"
+                          R"({"uid":"a","uname":"A","rating":10,"ground":3,"nation":"jp"},)"
                           R"({"uid":"me","uname":"Me","rating":20,"ground":3},)"
                           R"({"uid":"b","uname":"B","rating":30,"ground":3}]})");
     pm().Show(POPUP::OLD_LEAGUE_TOP100_SHOW, 0, engine::Value(int64_t{2}));
@@ -230,7 +230,7 @@ TEST_F(ZUPVPControllerBoardsTest, TheOpenEarlierLeaguePopupSortsAndDrawsItsReply
     EXPECT_EQ(CellText(table, 0, "Name"), "B");
     EXPECT_EQ(CellText(table, 1, "Name"), "Me");
     EXPECT_TRUE(CellActive(table, 1, "Mine"));
-    EXPECT_EQ(CellSprite(table, 2, "Nation"), "flags/JP");
+    EXPECT_EQ(CellSprite(table, 2, "Nation"), "flags/jp");
     EXPECT_EQ(CellText(table, 2, "Rating"), "10");
 
     // Opened again: emptied at once and asked for again.

@@ -1,10 +1,9 @@
 // The PVP panel's standings pages in a real window (a private Xvfb when there
-// is no display), against the in-process backend: the pages built into a
-// stand-in for the PVP panel, turned by mouse clicks on the page toggles, and
+// is no display), against the in-process backend: the pages of the PVP
+// panel, turned by mouse clicks on the page toggles, and
 // the earlier-leagues popup. Screenshots go to $ZU_TEST_SHOTS.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <string>
 
@@ -13,10 +12,7 @@
 #include "engine/Text.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/TableView.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "modes/ZUPVPController.h"
-#include "modes/screens/PvpBoardScreens.h"
 #include "server/ZULambdaAPI.h"
 #include "shell/POPUP.h"
 #include "shell/PopupManager.h"
@@ -25,8 +21,8 @@
 
 namespace {
 
-constexpr const char* PANEL = "IdleGameUI/MainScreen/Panels/PvpBoards";
-constexpr const char* PAGES = "IdleGameUI/MainScreen/Panels/PvpBoards/Pages";
+constexpr const char* PANEL = "IdleGameUI/MainScreen/Pvp/Main/Toggles";
+constexpr const char* PAGES = "IdleGameUI/MainScreen/Pvp/Main/Pages";
 
 class PvpBoardsWindowTest : public sdltest::GameWindowFixture {
 protected:
@@ -42,36 +38,6 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         Frames(30);
-        BuildPanel();
-    }
-
-    // Where the PVP panel will hold them: four toggles over the pages.
-    void BuildPanel()
-    {
-        engine::GameObject* panels = engine::find_path("IdleGameUI/MainScreen/Panels");
-        ASSERT_NE(panels, nullptr);
-        for (size_t i = 0; i < panels->child_count(); ++i)
-            panels->child(i)->set_active(false);
-        engine::GameObject& panel = engine::create_object("PvpBoards", panels);
-        panel.rect().stretch();
-        auto& group = panel.add_component<engine::ToggleGroup>();
-        std::array<engine::Toggle*, 4> toggles{};
-        const std::array<const char*, 4> captions{"uiLeagueTitle", "lblRanking", "lblRecord", "lblTop100"};
-        for (size_t i = 0; i < toggles.size(); ++i) {
-            engine::GameObject& t = ScreenParts::Box("Toggle" + std::to_string(i), panel,
-                                                     {-240.0f + 160.0f * static_cast<float>(i), 190.0f},
-                                                     {150.0f, 56.0f});
-            ScreenParts::Picture(t, "ui/button", true);
-            ScreenParts::Label("Text", t, {0.0f, 0.0f}, {140.0f, 50.0f}, 20.0f, ScreenParts::Localized(captions[i]));
-            toggles[i] = &t.add_component<engine::Toggle>();
-            toggles[i]->set_group(&group);
-        }
-        toggles[0]->set_without_notify(true);
-        engine::GameObject& pages = engine::create_object("Pages", &panel);
-        pages.rect().stretch();
-        pages.rect().offset_max = {0.0f, -engine::RectLayout::ref(60.0f)};
-        PvpBoardScreens::BuildPages(pages, toggles);
-        Frames(2);
     }
 
     bool FramesUntil(const std::function<bool()>& done, int maxFrames)
