@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/SceneKit.h"
 #include "data/Formula.h"
 #include "data/fixtures/ZUDBFixture.h"
 #include "economy/BoxController.h"
@@ -67,18 +68,13 @@ protected:
 
     static void BuildScene()
     {
-        if (!engine::find_first<ZULambdaAPI>())
-            engine::create_object("ZULambdaAPI").add_component<ZULambdaAPI>();
-        engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);
-        ui.add_component<engine::Canvas>();
-        engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
+        SceneKit::EnsureLambdaApi();
+        engine::GameObject& ui = SceneKit::UiRoot();
         PopupManager::Create(ui);
         engine::create_object("BattleRoot");
         engine::GameObject& game = engine::create_object("ZUGameController");
         game.add_component<QuestLinks>();
-        engine::GameObject& boxes = engine::create_object("BoxController", &game);
-        boxes.add_component<ZUUpgradeController>();
-        boxes.add_component<BoxController>();
+        SceneKit::AddController<BoxController>(game, "BoxController");
     }
 
     // What the save held, then the controller's start.

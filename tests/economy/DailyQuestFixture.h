@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/SceneKit.h"
 #include "data/Formula.h"
 #include "data/fixtures/ZUDBFixture.h"
 #include "economy/ZUDailyQuestController.h"
@@ -73,19 +74,14 @@ protected:
 
     static void BuildScene()
     {
-        if (!engine::find_first<ZULambdaAPI>())
-            engine::create_object("ZULambdaAPI").add_component<ZULambdaAPI>();
-        engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);
-        ui.add_component<engine::Canvas>();
-        engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
+        SceneKit::EnsureLambdaApi();
+        engine::GameObject& ui = SceneKit::UiRoot();
         auto& icons = engine::create_object("SpriteProvider", &ui).add_component<ZUSpriteProvider>();
         icons.FillPlaceholders(41, 1, 1);
         PopupManager::Create(ui);
         engine::GameObject& game = engine::create_object("ZUGameController");
         game.add_component<QuestLinks>();
-        engine::GameObject& daily = engine::create_object("ZUDailyQuestController", &game);
-        daily.add_component<ZUUpgradeController>();
-        daily.add_component<ZUDailyQuestController>();
+        SceneKit::AddController<ZUDailyQuestController>(game, "ZUDailyQuestController");
     }
 
     ZULocalUser& user() { return ZULocalUser::Instance(); }

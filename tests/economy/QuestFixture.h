@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/SceneKit.h"
 #include "data/fixtures/ZUDBFixture.h"
 #include "economy/ZUQuestController.h"
 #include "economy/screens/PanelQuest.h"
@@ -89,11 +90,8 @@ protected:
     static void BuildScene()
     {
         // Kept across scene loads, as in the game.
-        if (!engine::find_first<ZULambdaAPI>())
-            engine::create_object("ZULambdaAPI").add_component<ZULambdaAPI>();
-        engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);
-        ui.add_component<engine::Canvas>();
-        engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
+        SceneKit::EnsureLambdaApi();
+        engine::GameObject& ui = SceneKit::UiRoot();
         auto& icons = engine::create_object("SpriteProvider", &ui).add_component<ZUSpriteProvider>();
         icons.FillPlaceholders(1, 1, 4);
         engine::GameObject& panels = engine::create_object("Panels", &ui);
@@ -102,9 +100,7 @@ protected:
         PopupManager::Create(ui);
         engine::GameObject& game = engine::create_object("ZUGameController");
         game.add_component<RelicLinks>();
-        engine::GameObject& quests = engine::create_object("ZUQuestController", &game);
-        quests.add_component<ZUUpgradeController>();
-        quests.add_component<ZUQuestController>();
+        SceneKit::AddController<ZUQuestController>(game, "ZUQuestController");
     }
 
     ZULocalUser& user() { return ZULocalUser::Instance(); }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/SceneKit.h"
 #include "data/fixtures/ZUDBFixture.h"
 #include "economy/ZUShopController.h"
 #include "economy/ZUShopReplies.h"
@@ -103,11 +104,8 @@ protected:
 
     static void BuildScene()
     {
-        if (!engine::find_first<ZULambdaAPI>())
-            engine::create_object("ZULambdaAPI").add_component<ZULambdaAPI>();
-        engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);
-        ui.add_component<engine::Canvas>();
-        engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
+        SceneKit::EnsureLambdaApi();
+        engine::GameObject& ui = SceneKit::UiRoot();
         auto& icons = engine::create_object("SpriteProvider", &ui).add_component<ZUSpriteProvider>();
         icons.FillPlaceholders(1, 1, 1);
         engine::GameObject& screen = engine::create_object("MainScreen", &ui);
@@ -123,9 +121,7 @@ protected:
         game.add_component<DeckLinks>();
         game.add_component<QuestLinks>().rewardsPer1Sec = ZUDouble(10);
         game.add_component<DungeonLinks>();
-        engine::GameObject& shopC = engine::create_object("ZUShopController", &game);
-        shopC.add_component<ZUUpgradeController>();
-        shopC.add_component<ZUShopController>();
+        SceneKit::AddController<ZUShopController>(game, "ZUShopController");
         ShopScreens::BuildInMainScreen(screen);
         PopupManager::Create(ui);
     }

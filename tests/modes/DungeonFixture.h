@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/SceneKit.h"
 #include "data/fixtures/ZUDBFixture.h"
 #include "engine/Objects.h"
 #include "engine/SceneManager.h"
@@ -94,16 +95,11 @@ protected:
 
     static void BuildScene()
     {
-        if (!engine::find_first<ZULambdaAPI>())
-            engine::create_object("ZULambdaAPI").add_component<ZULambdaAPI>();
+        SceneKit::EnsureLambdaApi();
         engine::GameObject& game = engine::create_object("ZUGameController");
-        engine::GameObject& dungeons = engine::create_object("ZUDungeonController", &game);
-        dungeons.add_component<ZUUpgradeController>();
-        dungeons.add_component<ZUDungeonController>();
+        SceneKit::AddController<ZUDungeonController>(game, "ZUDungeonController");
 
-        engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);
-        ui.add_component<engine::Canvas>();
-        engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
+        engine::GameObject& ui = SceneKit::UiRoot();
         engine::GameObject& screen = engine::create_object("MainScreen", &ui);
         screen.rect().stretch();
         engine::create_object("SpriteProvider", &screen).add_component<ZUSpriteProvider>().FillPlaceholders(41, 16, 4);

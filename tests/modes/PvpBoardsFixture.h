@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/SceneKit.h"
 #include "data/fixtures/ZUDBFixture.h"
 #include "engine/Json.h"
 #include "engine/Objects.h"
@@ -89,15 +90,10 @@ protected:
 
     static void BuildScene()
     {
-        if (!engine::find_first<ZULambdaAPI>())
-            engine::create_object("ZULambdaAPI").add_component<ZULambdaAPI>();
+        SceneKit::EnsureLambdaApi();
         engine::GameObject& game = engine::create_object("ZUGameController");
-        engine::GameObject& pvp = engine::create_object("ZUPVPController", &game);
-        pvp.add_component<ZUUpgradeController>();
-        pvp.add_component<ZUPVPController>();
-        engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);
-        ui.add_component<engine::Canvas>();
-        engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
+        SceneKit::AddController<ZUPVPController>(game, "ZUPVPController");
+        engine::GameObject& ui = SceneKit::UiRoot();
         engine::create_object("SpriteProvider", &ui).add_component<ZUSpriteProvider>().FillPlaceholders(41, 16, 4);
         engine::GameObject& toggleRow = engine::create_object("Toggles", &ui);
         auto& group = toggleRow.add_component<engine::ToggleGroup>();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/SceneKit.h"
 #include "collection/screens/MinionScreens.h"
 #include "collection/screens/RelicScreens.h"
 #include "data/fixtures/ZUDBFixture.h"
@@ -99,15 +100,10 @@ protected:
     }
     static void BuildScene()
     {
-        if (!engine::find_first<ZULambdaAPI>())
-            engine::create_object("ZULambdaAPI").add_component<ZULambdaAPI>();
+        SceneKit::EnsureLambdaApi();
         engine::GameObject& game = engine::create_object("ZUGameController");
-        engine::GameObject& pvp = engine::create_object("ZUPVPController", &game);
-        pvp.add_component<ZUUpgradeController>();
-        pvp.add_component<ZUPVPController>();
-        engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);
-        ui.add_component<engine::Canvas>();
-        engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
+        SceneKit::AddController<ZUPVPController>(game, "ZUPVPController");
+        engine::GameObject& ui = SceneKit::UiRoot();
         engine::GameObject& screen = engine::create_object("MainScreen", &ui);
         screen.rect().stretch();
         engine::create_object("SpriteProvider", &screen).add_component<ZUSpriteProvider>().FillPlaceholders(41, 16, 4);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/SceneKit.h"
 #include "data/fixtures/ZUDBFixture.h"
 #include "engine/Objects.h"
 #include "engine/SceneManager.h"
@@ -97,9 +98,7 @@ protected:
         ShellResources::Register(h->app().resources());
         FxPopups::Register(h->app().resources());
         h->app().scenes().add(1, "UI10", [] {
-            engine::GameObject& ui = engine::create_object(ZUValueChangeDetector::UI_ROOT_NAME);
-            ui.add_component<engine::Canvas>();
-            engine::create_object("ZUValueChangeDetector", &ui).add_component<ZUValueChangeDetector>();
+            engine::GameObject& ui = SceneKit::UiRoot();
             BuildMainScreen(ui);
             PopupManager::Create(ui);
             engine::GameObject& game = engine::create_object("ZUGameController");
