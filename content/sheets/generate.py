@@ -188,7 +188,16 @@ def scaled(a, r):
     return (int(hp * m), int(atk * m), int(dp * m), int(dm * m), ranged, magic, reach, speed, delay, weapon)
 
 
+# The first rebirth gives one of these at random. Each carries the same
+# stage-skip chance, so every reborn player passes its old best sooner than it
+# first did, and none draws the free five-fold speed that outruns its gold.
+REBIRTH_REWARD = (10, 8, 27, 25, 26, 43, 59, 69)
+REBIRTH_REWARD_SKIP = 20
+
+
 def buffs(i, r):
+    if i in REBIRTH_REWARD:
+        return (REBIRTH_REWARD_SKIP, 0, 0, 0)
     # Deck buffs only on the upper ranks, small against the caps (20, 20, 30, 300).
     if r < 4:
         return (0, 0, 0, 0)
@@ -475,7 +484,7 @@ TOWER_HEADER = [["index", "name", "rank", "-", "reach", "hp", "atk", "defPhysic"
                  "range", "rangeDelay", "skill", "skillDelay", "skillMultiple"]]
 
 
-GOLD_GROWTH_LATE = 1.029
+GOLD_GROWTH_LATE = 1.026
 
 
 def cost_gold_rows():

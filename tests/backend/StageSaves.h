@@ -15,8 +15,11 @@ namespace backend::testing {
 inline std::vector<uint8_t> StageSaveBytes(const std::string& uid, int32_t stage, uint8_t seed = 1)
 {
     flatbuffers::FlatBufferBuilder b;
-    const auto id = b.CreateString(uid);
+    // The first string made ends the buffer, and an unsealed save whose end
+    // holds two bytes of the checksum mark "CK32" reads as damaged: the name,
+    // not the random uid (1 in 256 ends in "32"), goes there.
     const auto name = b.CreateString("player" + std::to_string(seed));
+    const auto id = b.CreateString(uid);
     FB_ZU_SAVE::FBUserBuilder u(b);
     u.add_id(id);
     u.add_name(name);
