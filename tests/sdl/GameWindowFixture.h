@@ -8,12 +8,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "XvfbDisplay.h"
 #include "engine/Objects.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/Presenter.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
 #include "scenarios/StartupFixture.h"
 
 namespace sdltest {
@@ -72,6 +75,45 @@ protected:
     {
         if (const char* dir = std::getenv("ZU_TEST_SHOTS"))
             engine::sdl::PngWriter::write(std::string(dir) + "/" + name + ".png", window->snapshot());
+    }
+
+    // Shown labels with text, pairwise: none may cover another; every shown
+    // button lies inside the window.
+    void ExpectTidy(engine::GameObject& root, const std::string& what)
+    {
+        std::vector<engine::Text*> labels;
+        CollectShown(root, labels);
+        std::erase_if(labels, [](engine::Text* t) { return t->text().empty(); });
+        const engine::Rect screen = engine::RectLayout::screen_rect();
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const engine::Rect a = engine::RectLayout::screen_rect(labels[i]->game_object());
+                const engine::Rect b = engine::RectLayout::screen_rect(labels[j]->game_object());
+                const engine::Rect both = a.intersect(b);
+                // A row partly scrolled out is clipped by its list; only what is on screen counts.
+                const engine::Rect seen = both.intersect(screen);
+                EXPECT_FALSE(seen.width() > 0.5f && seen.height() > 0.5f)
+                    << what << ": \"" << labels[i]->game_object().path() << "\" over \""
+                    << labels[j]->game_object().path() << "\"";
+            }
+        std::vector<engine::Button*> buttons;
+        CollectShown(root, buttons);
+        for (engine::Button* b : buttons) {
+            const engine::Rect r = engine::RectLayout::screen_rect(b->game_object());
+            EXPECT_TRUE(r.x0 >= screen.x0 - 0.5f && r.y0 >= screen.y0 - 0.5f && r.x1 <= screen.x1 + 0.5f &&
+                        r.y1 <= screen.y1 + 0.5f)
+                << what << ": " << b->game_object().path() << " leaves the window";
+        }
+    }
+    template <class T>
+    static void CollectShown(engine::GameObject& obj, std::vector<T*>& out)
+    {
+        if (!obj.active_in_hierarchy())
+            return;
+        if (T* t = obj.get<T>())
+            out.push_back(t);
+        for (engine::GameObject* child : obj.children())
+            CollectShown(*child, out);
     }
 
     // A test may ask for another size before SetUp.

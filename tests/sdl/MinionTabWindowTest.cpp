@@ -4,26 +4,21 @@
 // another and every button inside the window.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "XvfbDisplay.h"
+#include "GameWindowFixture.h"
 #include "collection/ZUDeckController.h"
 #include "collection/ZURelicController.h"
 #include "data/Defs.h"
 #include "data/ZUDataManager.h"
 #include "economy/tutorial/ZUTutorial.h"
 #include "engine/Objects.h"
-#include "engine/sdl/PngWriter.h"
-#include "engine/sdl/Presenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/TableCell.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
-#include "scenarios/StartupFixture.h"
 #include "shell/POPUP.h"
 #include "shell/PopupManager.h"
 #include "shell/main/TabStart.h"
@@ -32,52 +27,25 @@
 namespace {
 
 using engine::GameObject;
-using engine::sdl::Presenter;
 
 constexpr const char* PANEL = "IdleGameUI/MainScreen/Panels/Minion";
 constexpr const char* DECK_TABLE = "IdleGameUI/MainScreen/Panels/Minion/Main/TableView";
 
-template <class T>
-void Collect(GameObject& obj, std::vector<T*>& out)
-{
-    if (!obj.active_in_hierarchy())
-        return;
-    if (T* t = obj.get<T>())
-        out.push_back(t);
-    for (GameObject* child : obj.children())
-        Collect(*child, out);
-}
-
-class MinionTabWindowTest : public scenarios::StartupFixture {
+class MinionTabWindowTest : public sdltest::GameWindowFixture {
 protected:
+    MinionTabWindowTest()
+    {
+        windowWidth = 405;
+        windowHeight = 720;
+    }
     void SetUp() override
     {
-        if (!display.available())
-            GTEST_SKIP() << "no display and no Xvfb";
-        window = std::make_unique<Presenter>();
-        engine::sdl::WindowOptions options;
-        options.width = 405;
-        options.height = 720;
-        ASSERT_TRUE(window->open(options)) << window->error();
-        baseConfig.screen_width = window->width();
-        baseConfig.screen_height = window->height();
-        Launch();
-        WalkThroughIntro();
-        ASSERT_TRUE(RunUntilMainScene()) << H().dump_tree();
+        GameWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         Frames(60);
     }
-    void TearDown() override
-    {
-        StartupFixture::TearDown();
-        window.reset();
-    }
 
-    void Frames(long n) { ASSERT_EQ(window->run(H().app(), {n, true, {}}), 0); }
-    void Shot(const std::string& name)
-    {
-        if (const char* dir = std::getenv("ZU_TEST_SHOTS"))
-            engine::sdl::PngWriter::write(std::string(dir) + "/" + name + ".png", window->snapshot());
-    }
     // A click in the window at the centre of the object.
     void ClickOn(const GameObject& obj)
     {
@@ -91,38 +59,6 @@ protected:
         ASSERT_NE(obj, nullptr) << path;
         ClickOn(*obj);
     }
-
-    // Shown labels with text, pairwise: none may cover another; every shown
-    // button lies inside the window.
-    void ExpectTidy(GameObject& root, const std::string& what)
-    {
-        std::vector<engine::Text*> labels;
-        Collect(root, labels);
-        std::erase_if(labels, [](engine::Text* t) { return t->text().empty(); });
-        const engine::Rect screen = engine::RectLayout::screen_rect();
-        for (size_t i = 0; i < labels.size(); ++i)
-            for (size_t j = i + 1; j < labels.size(); ++j) {
-                const engine::Rect a = engine::RectLayout::screen_rect(labels[i]->game_object());
-                const engine::Rect b = engine::RectLayout::screen_rect(labels[j]->game_object());
-                const engine::Rect both = a.intersect(b);
-                // A row partly scrolled out is clipped by its list; only what is on screen counts.
-                const engine::Rect seen = both.intersect(screen);
-                EXPECT_FALSE(seen.width() > 0.5f && seen.height() > 0.5f)
-                    << what << ": \"" << labels[i]->game_object().path() << "\" over \""
-                    << labels[j]->game_object().path() << "\"";
-            }
-        std::vector<engine::Button*> buttons;
-        Collect(root, buttons);
-        for (engine::Button* b : buttons) {
-            const engine::Rect r = engine::RectLayout::screen_rect(b->game_object());
-            EXPECT_TRUE(r.x0 >= screen.x0 - 0.5f && r.y0 >= screen.y0 - 0.5f && r.x1 <= screen.x1 + 0.5f &&
-                        r.y1 <= screen.y1 + 0.5f)
-                << what << ": " << b->game_object().path() << " leaves the window";
-        }
-    }
-
-    sdltest::XvfbDisplay display;
-    std::unique_ptr<Presenter> window;
 };
 
 TEST_F(MinionTabWindowTest, OpenTheTabLevelAMinionAndOpenItsDetail)
